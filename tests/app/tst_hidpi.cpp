@@ -24,10 +24,17 @@ QImage stored(const QString &name, int scale)
     return QImage(u":/pictures/"_s + file);
 }
 
+// Compared as they are drawn, premultiplied. A pixmap holds its picture
+// premultiplied, and turning that back into straight alpha rounds exact
+// halves one way or the other depending on which SIMD routine Qt picks for
+// the processor (the info sign's rim reads 127 on one machine, 128 on
+// another), so a straight-alpha comparison passed on one and failed on the
+// other. What the screen gets is the premultiplied form, the same on both.
 bool samePixels(const QImage &a, const QImage &b)
 {
     return a.size() == b.size()
-           && a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
+           && a.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                      == b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 } // namespace
