@@ -42,6 +42,11 @@ public:
     // marked incomplete.
     void setRowLimit(int rows) { m_rowLimit = rows; }
 
+    // A version check or a feed load is running. Loads and checks finish
+    // before the handler that started them returns, so none is running
+    // whenever the window is back in its event loop.
+    bool isBusy() const { return false; }
+
     // Event handlers; each runs through the error guard when an event fires.
     void spSkinXFormButton2Click();
     void FormCreate();

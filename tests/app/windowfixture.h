@@ -100,7 +100,19 @@ struct Fixture
     QString cell(int column, int row) const { return form.matches().cellText(column, row); }
     QString detail(int column, int row) const { return form.details().cellText(column, row); }
 
-    void click(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(10, 10)); }
+    // A left click, then the wait for what it started (a check, a load) to end.
+    void click(QWidget *widget)
+    {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(10, 10));
+        settle(widget);
+    }
+
+    // Waits until the window holding widget has no check or load running.
+    static void settle(QWidget *widget)
+    {
+        if (const auto *form = qobject_cast<const TForm1 *>(widget->window()))
+            QTRY_VERIFY_WITH_TIMEOUT(!form->isBusy(), 10000);
+    }
 
     void clickCell(int column, int row)
     {
