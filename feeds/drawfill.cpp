@@ -117,7 +117,7 @@ public:
     {
         const std::optional<double> number = m_numbers(value);
         if (!number)
-            throw NumberReader::refused(value);
+            throw NumberReader::refused(value).at(column, m_rows.size() - 1);
         m_rows.setNumber(column, m_rows.size() - 1, *number);
     }
     void setPick(int column, const QString &code) override { m_rows.setText(column, m_rows.size() - 1, code); }
@@ -263,7 +263,7 @@ FillEnd FillMatches(QByteArrayView feed, Bookmaker bookmaker, GridModel &grid, i
             } else {
                 // Never read: the empty text, which no number column takes.
                 if (!h.read || !h.number)
-                    throw NumberReader::refused(h.source);
+                    throw NumberReader::refused(h.source).at(column, row);
                 rows.setNumber(column, row, *h.number);
             }
         }

@@ -9,15 +9,11 @@ QUrl feedUrl(Bookmaker bookmaker, const QUrl &server)
     return vendor::onServer(server, QString::fromLatin1(bookmakerInfo(bookmaker).feedPath));
 }
 
-FeedDownload LoadBookmakerFeed(
-    Bookmaker bookmaker, HttpClient &http, const QUrl &server, GridModel &grid,
-    const std::function<void(const QString &title, const FeedDownload &download)> &showTitle,
-    int rowLimit)
+FeedDownload FillBookmakerFeed(Bookmaker bookmaker, const QUrl &url, const Download &download, GridModel &grid,
+                               const ShowTitle &showTitle, int rowLimit)
 {
-    grid.RemoveAllRows();
     FeedDownload result;
-    result.url = feedUrl(bookmaker, server);
-    const Download download = http.get(result.url);
+    result.url = url;
     result.outcome = download.outcome;
     result.reason = download.error;
     // Before the fill, which may stop on a refused number.
@@ -25,4 +21,12 @@ FeedDownload LoadBookmakerFeed(
         showTitle(DrawTitle(download.body), result);
     result.rowLimitReached = FillMatches(download.body, bookmaker, grid, rowLimit) == FillEnd::RowLimit;
     return result;
+}
+
+FeedDownload LoadBookmakerFeed(Bookmaker bookmaker, HttpClient &http, const QUrl &server, GridModel &grid,
+                               const ShowTitle &showTitle, int rowLimit)
+{
+    grid.RemoveAllRows();
+    const QUrl url = feedUrl(bookmaker, server);
+    return FillBookmakerFeed(bookmaker, url, http.get(url), grid, showTitle, rowLimit);
 }

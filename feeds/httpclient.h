@@ -1,5 +1,7 @@
 #pragma once
 
+#include "feeds/httpreply.h"
+
 #include <QByteArray>
 #include <QNetworkCookieJar>
 #include <QObject>
@@ -7,27 +9,7 @@
 #include <QUrl>
 
 #include <chrono>
-
-// The only addresses the client fetches: http:// with a host.
-bool isPlainHttpUrl(const QUrl &url);
-
-// What a GET brought back. A failure keeps no body; a transfer that broke off
-// keeps the part that arrived.
-struct Download
-{
-    enum class Outcome { Complete, Failed, Broken };
-
-    Outcome outcome = Outcome::Failed;
-    QByteArray body;
-    QString error; // empty when complete
-};
-
-// What a status probe found: the server's status, or why none came.
-struct StatusProbe
-{
-    int status = 0;    // 0: no answer at all
-    QString error;     // why no status came; empty when one did
-};
+#include <memory>
 
 // The program's one way onto the network, handed to whatever needs it: the
 // feed downloads, and the status probe that the version check makes.
@@ -60,15 +42,18 @@ public:
     // back as the server sent it (Accept-Encoding: identity). A body whose
     // end is unknown or comes early (a Content-Length that is not one plain
     // number, or two that disagree; a bad chunk size; a close before the
-    // announced length or the last chunk) counts as broken. Blocks the
-    // caller; the window still paints meanwhile, but user input waits until
-    // the download has ended.
-    Download get(const QUrl &url);
+    // announced length or the last chunk) counts as broken. Runs in the
+    // background; the caller owns the reply.
+    std::unique_ptr<FeedReply> startGet(const QUrl &url);
 
     // Asks for url and reads only the status: nothing is kept from one probe
     // to the next (no connection, no cookie), no cache is asked or filled,
     // redirects are not followed, and the transfer ends as soon as the status
-    // is in. Blocks the caller like get().
+    // is in. It goes through the system's HTTP proxy for url, if any.
+    std::unique_ptr<ProbeReply> startProbe(const QUrl &url);
+
+    // The same, waited for; for programs without a window.
+    Download get(const QUrl &url);
     StatusProbe probeStatus(const QUrl &url);
 
 private:

@@ -1,13 +1,11 @@
 #include "feeds/httpexchange.h"
 
-#include <QEventLoop>
 #include <QNetworkProxy>
-#include <QTcpSocket>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
-QByteArray HttpExchange::requestHead(const QUrl &url, const QList<QPair<QByteArray, QByteArray>> &headers)
+QByteArray HttpExchange::requestHead(const QUrl &url, const QList<QPair<QByteArray, QByteArray>> &headers,
+                                     bool absoluteTarget)
 {
     QByteArray target = url.path(QUrl::FullyEncoded).toLatin1();
     if (target.isEmpty())
@@ -19,6 +17,8 @@ QByteArray HttpExchange::requestHead(const QUrl &url, const QList<QPair<QByteArr
         host = '[' + host + ']';
     if (url.port() != -1 && url.port() != 80)
         host += ':' + QByteArray::number(url.port());
+    if (absoluteTarget)
+        target = "http://" + host + target;
 
     QByteArray head = "GET " + target + " HTTP/1.1\r\nHost: " + host + "\r\n";
     for (const auto &[name, value] : headers)
@@ -26,94 +26,128 @@ QByteArray HttpExchange::requestHead(const QUrl &url, const QList<QPair<QByteArr
     return head + "Connection: close\r\n\r\n";
 }
 
-HttpExchange::End HttpExchange::run(const QUrl &url, const QByteArray &request, const Limits &limits)
+HttpExchange::HttpExchange(QObject *parent) : QObject(parent)
 {
-    QTcpSocket socket;
-    socket.setProxy(QNetworkProxy::NoProxy);
-    QEventLoop loop;
-    QTimer stall;
-    QTimer total;
-    for (QTimer *timer : {&stall, &total}) {
+    // The route is chosen by whoever starts the exchange, never by Qt's
+    // application proxy.
+    m_socket.setProxy(QNetworkProxy::NoProxy);
+    for (QTimer *timer : {&m_stall, &m_total}) {
         timer->setSingleShot(true);
         timer->setTimerType(Qt::PreciseTimer);
     }
-    std::optional<End> end;
-    const auto finish = [&](End why) {
-        if (end)
-            return;
-        end = why;
-        loop.quit();
-    };
-    const auto progress = [&] {
-        if (limits.stall)
-            stall.start(*limits.stall);
-    };
-    const auto read = [&] {
-        const QByteArray bytes = socket.readAll();
-        if (bytes.isEmpty() || end)
-            return;
-        received += bytes.size();
-        progress();
-        const bool headWasIn = response.headIsIn();
-        response.take(bytes);
-        if (!headWasIn && response.headIsIn() && limits.headIsEnough
-            && limits.headIsEnough(response)) {
-            finish(End::HeadIsEnough);
-            return;
-        }
-        const QByteArray piece = response.takeBody();
-        const qint64 room = limits.maxBodySize - body.size();
-        if (piece.size() > room) {
-            body.append(piece.first(room));
-            finish(End::TooBig);
-            return;
-        }
-        body.append(piece);
-        if (response.state() == HttpResponseReader::State::Done
-            || response.state() == HttpResponseReader::State::Broken)
-            finish(End::Finished);
-    };
-    const auto closed = [&] {
-        if (end)
-            return;
-        read();
-        response.close();
-        finish(End::Finished);
-    };
-
-    QObject::connect(&socket, &QTcpSocket::connected, &loop, [&] {
+    connect(&m_socket, &QTcpSocket::connected, this, [this] {
         connected = true;
-        progress();
-        socket.write(request);
+        resetStall();
+        m_socket.write(m_request);
     });
-    QObject::connect(&socket, &QTcpSocket::readyRead, &loop, read);
-    QObject::connect(&socket, &QTcpSocket::disconnected, &loop, closed);
-    QObject::connect(&socket, &QTcpSocket::errorOccurred, &loop,
-                     [&](QAbstractSocket::SocketError error) {
-                         switch (error) {
-                         case QAbstractSocket::RemoteHostClosedError:
-                             closed();
-                             return;
-                         case QAbstractSocket::ConnectionRefusedError:
-                             socketError = u"connection refused"_s;
-                             break;
-                         case QAbstractSocket::HostNotFoundError:
-                             socketError = u"host %1 not found"_s.arg(url.host());
-                             break;
-                         default:
-                             socketError = socket.errorString();
-                             break;
-                         }
-                         finish(End::SocketError);
-                     });
-    QObject::connect(&stall, &QTimer::timeout, &loop, [&] { finish(End::Stalled); });
-    QObject::connect(&total, &QTimer::timeout, &loop, [&] { finish(End::TooLong); });
+    connect(&m_socket, &QTcpSocket::readyRead, this, &HttpExchange::read);
+    connect(&m_socket, &QTcpSocket::disconnected, this, &HttpExchange::closed);
+    connect(&m_socket, &QTcpSocket::errorOccurred, this, &HttpExchange::failed);
+    connect(&m_stall, &QTimer::timeout, this, [this] { finish(End::Stalled); });
+    connect(&m_total, &QTimer::timeout, this, [this] { finish(End::TooLong); });
+}
 
-    progress();
-    total.start(limits.total);
-    socket.connectToHost(url.host(), quint16(url.port(80)));
-    if (!end)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    socket.abort();
-    return *end;
+HttpExchange::~HttpExchange()
+{
+    // No signal of the socket may reach a half-destroyed exchange.
+    m_socket.disconnect(this);
+    m_socket.abort();
+}
+
+void HttpExchange::start(const Route &route, const QByteArray &request, const Limits &limits)
+{
+    if (m_end)
+        return;
+    m_route = route;
+    m_request = request;
+    m_limits = limits;
+    resetStall();
+    m_total.start(limits.total);
+    m_socket.connectToHost(route.host, route.port);
+}
+
+void HttpExchange::stop()
+{
+    finish(End::Stopped);
+}
+
+void HttpExchange::resetStall()
+{
+    if (m_limits.stall && !m_end)
+        m_stall.start(*m_limits.stall);
+}
+
+void HttpExchange::read()
+{
+    const QByteArray bytes = m_socket.readAll();
+    if (bytes.isEmpty() || m_end)
+        return;
+    received += bytes.size();
+    resetStall();
+    const bool headWasIn = response.headIsIn();
+    response.take(bytes);
+    if (!headWasIn && response.headIsIn() && m_limits.headIsEnough && m_limits.headIsEnough(response)) {
+        finish(End::HeadIsEnough);
+        return;
+    }
+    const QByteArray piece = response.takeBody();
+    const qint64 room = m_limits.maxBodySize - body.size();
+    if (piece.size() > room) {
+        body.append(piece.first(room));
+        finish(End::TooBig);
+        return;
+    }
+    body.append(piece);
+    if (response.state() == HttpResponseReader::State::Done
+        || response.state() == HttpResponseReader::State::Broken) {
+        finish(End::Finished);
+        return;
+    }
+    Q_EMIT progress(received);
+}
+
+void HttpExchange::closed()
+{
+    if (m_end)
+        return;
+    read();
+    if (m_end)
+        return;
+    response.close();
+    finish(End::Finished);
+}
+
+void HttpExchange::failed(QAbstractSocket::SocketError error)
+{
+    if (m_end)
+        return;
+    const QString where = m_route.viaProxy ? u" (proxy %1:%2)"_s.arg(m_route.host).arg(m_route.port) : QString();
+    switch (error) {
+    case QAbstractSocket::RemoteHostClosedError:
+        closed();
+        return;
+    case QAbstractSocket::ConnectionRefusedError:
+        socketError = u"connection refused"_s + where;
+        break;
+    case QAbstractSocket::HostNotFoundError:
+        socketError = u"host %1 not found"_s.arg(m_route.host) + where;
+        break;
+    default:
+        socketError = m_socket.errorString() + where;
+        break;
+    }
+    finish(End::SocketError);
+}
+
+void HttpExchange::finish(End why)
+{
+    if (m_end)
+        return;
+    m_end = why;
+    m_stall.stop();
+    m_total.stop();
+    m_socket.abort();
+    // Always from the event loop, so whoever is told may do anything,
+    // deleting the exchange included.
+    QMetaObject::invokeMethod(this, [this, why] { Q_EMIT ended(why); }, Qt::QueuedConnection);
 }

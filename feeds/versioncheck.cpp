@@ -12,28 +12,36 @@ QString withHttpPrefix(const QString &url)
     return u"http://"_s + url;
 }
 
-VersionCheck checkVersion(HttpClient &http, const QString &url)
+QUrl versionCheckUrl(const QString &url)
+{
+    return QUrl(withHttpPrefix(url));
+}
+
+VersionCheck versionCheckOf(const QUrl &url, const StatusProbe &probe)
 {
     VersionCheck check;
-    check.url = QUrl(withHttpPrefix(url));
-    try {
-        const StatusProbe probe = http.probeStatus(check.url);
-        check.status = probe.status;
-        check.reason = probe.error;
-    } catch (const std::exception &error) {
-        check.status = 0;
-        check.reason = QString::fromUtf8(error.what());
-    }
+    check.url = url;
+    check.status = probe.status;
     if (check.status == 0) {
         check.state = VersionCheck::State::Unreachable;
-        if (check.reason.isEmpty())
-            check.reason = u"no answer"_s;
+        check.reason = probe.error.isEmpty() ? u"no answer"_s : probe.error;
     } else {
         check.state = check.status == 200 || check.status == 302 ? VersionCheck::State::Current
                                                                  : VersionCheck::State::Retired;
-        check.reason.clear();
     }
     return check;
+}
+
+VersionCheck checkVersion(HttpClient &http, const QString &url)
+{
+    const QUrl requested = versionCheckUrl(url);
+    StatusProbe probe;
+    try {
+        probe = http.probeStatus(requested);
+    } catch (const std::exception &error) {
+        probe = {0, QString::fromUtf8(error.what())};
+    }
+    return versionCheckOf(requested, probe);
 }
 
 bool CheckVersionUrl(HttpClient &http, const QString &url)

@@ -4,6 +4,7 @@
 #include <QUrl>
 
 class HttpClient;
+struct StatusProbe;
 
 // The URL as the version probe requests it: "http://" is put in front unless
 // the URL already holds it somewhere, in any case.
@@ -24,9 +25,14 @@ struct VersionCheck
     QString reason; // why the server was unreachable; empty otherwise
 };
 
+// The URL that checking url asks for.
+QUrl versionCheckUrl(const QString &url);
+
+// What a probe of url found, as a verdict on the version.
+VersionCheck versionCheckOf(const QUrl &url, const StatusProbe &probe);
+
 // Asks the server through http for url and reads only the status; the
-// client's probe bound limits the wait. Blocks the caller like
-// HttpClient::get.
+// client's probe bound limits the wait. Waits like HttpClient::get.
 VersionCheck checkVersion(HttpClient &http, const QString &url);
 
 // The same check as a yes or no: true exactly for the status 200 or 302,

@@ -15,10 +15,12 @@ QString quoted(QStringView text)
 
 GridError GridError::notAFloatingPointValue(QStringView text)
 {
-    return GridError(u"'%1' is not a valid floating point value"_s.arg(quoted(text)));
+    const QString value = quoted(text);
+    return GridError(u"'%1' is not a valid floating point value"_s.arg(value), value);
 }
 
 GridError GridError::notAnInteger(QStringView text)
 {
-    return GridError(u"'%1' is not a valid integer value"_s.arg(quoted(text)));
+    const QString value = quoted(text);
+    return GridError(u"'%1' is not a valid integer value"_s.arg(value), value);
 }

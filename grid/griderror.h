@@ -12,7 +12,10 @@
 class GridError : public std::exception
 {
 public:
-    explicit GridError(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
+    explicit GridError(QString message, QString value = {})
+        : m_message(std::move(message)), m_utf8(m_message.toUtf8()), m_value(std::move(value))
+    {
+    }
 
     // "'%s' is not a valid floating point value", and the same for an image
     // cell's integer. A value longer than kQuotedValueLength characters is
@@ -24,7 +27,22 @@ public:
     const QString &message() const noexcept { return m_message; }
     const char *what() const noexcept override { return m_utf8.constData(); }
 
+    // The refused text as the message quotes it.
+    const QString &value() const noexcept { return m_value; }
+    // The cell it was meant for; -1 where that is not known.
+    int column() const noexcept { return m_column; }
+    int row() const noexcept { return m_row; }
+    GridError &&at(int column, int row) &&
+    {
+        m_column = column;
+        m_row = row;
+        return std::move(*this);
+    }
+
 private:
     QString m_message;
     QByteArray m_utf8;
+    QString m_value;
+    int m_column = -1;
+    int m_row = -1;
 };

@@ -63,7 +63,7 @@ void GridModel::SetCellText(int column, int row, const QString &text)
     case CellKind::Number: {
         const auto value = numbertext::parse(text, m_decimalSeparator);
         if (!value)
-            throw GridError::notAFloatingPointValue(text);
+            throw GridError::notAFloatingPointValue(text).at(column, row);
         m_rows.setNumber(column, row, *value);
         break;
     }
@@ -71,7 +71,7 @@ void GridModel::SetCellText(int column, int row, const QString &text)
         bool ok = true;
         const int value = text.isEmpty() ? 0 : text.trimmed().toInt(&ok);
         if (!ok)
-            throw GridError::notAnInteger(text);
+            throw GridError::notAnInteger(text).at(column, row);
         m_rows.setImage(column, row, value);
         break;
     }

@@ -1,10 +1,15 @@
 #include "feeds/httpclient.h"
+#include "tests/support/fakehttpproxy.h"
 #include "tests/support/fakehttpserver.h"
+#include "tests/support/proxyenvironment.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QNetworkProxy>
+#include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -53,13 +58,23 @@ private Q_SLOTS:
         QCOMPARE(request.header("Accept-Encoding"), "identity"_ba);
     }
 
+    // The feed download connects directly, whatever proxy is set up.
+    void goesDirectPastAConfiguredProxy_data()
+    {
+        QTest::addColumn<bool>("systemProxy"); // else Qt's application proxy
+        QTest::newRow("application proxy") << false;
+        QTest::newRow("http_proxy") << true;
+    }
+
     void goesDirectPastAConfiguredProxy()
     {
+        QFETCH(bool, systemProxy);
         FakeHttpServer server;
         server.setAnswer(feedPath, Answer::ok("feed"_ba));
-        FakeHttpServer proxy;
-        QNetworkProxy::setApplicationProxy(
-            QNetworkProxy(QNetworkProxy::HttpProxy, u"127.0.0.1"_s, proxy.url().port()));
+        FakeHttpProxy proxy;
+        const ProxyEnvironment environment(systemProxy ? proxy.url().toEncoded() : QByteArray());
+        if (!systemProxy)
+            QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, u"127.0.0.1"_s, proxy.port()));
         HttpClient http;
 
         const Download download = http.get(server.url(QString::fromLatin1(feedPath)));
@@ -68,6 +83,82 @@ private Q_SLOTS:
         QCOMPARE(download.outcome, Outcome::Complete);
         QCOMPARE(server.requests().size(), 1);
         QVERIFY(proxy.requests().isEmpty());
+    }
+
+    // A download runs while the event loop goes on: progress as bytes come,
+    // and a stop that closes the connection and keeps what had arrived.
+    void stopKeepsWhatArrived()
+    {
+        const QByteArray body = numberedBytes(10'000);
+        Answer drip = Answer::ok(body);
+        drip.dripBytes = 100;
+        drip.dripInterval = 10ms;
+        FakeHttpServer server;
+        server.setAnswer(feedPath, drip);
+        HttpClient http;
+
+        const std::unique_ptr<FeedReply> reply = http.startGet(server.url(QString::fromLatin1(feedPath)));
+        QSignalSpy progress(reply.get(), &HttpReply::progress);
+        QSignalSpy finished(reply.get(), &HttpReply::finished);
+        QTRY_VERIFY(reply->received() > 500);
+        QVERIFY(!reply->isFinished());
+        QVERIFY(progress.size() > 1);
+        QCOMPARE(progress.constLast().at(0).toLongLong(), reply->received());
+        reply->stop();
+        QTRY_COMPARE(finished.size(), 1);
+
+        const Download &download = reply->download();
+        QCOMPARE(download.outcome, Outcome::Broken);
+        QCOMPARE(download.error, u"stopped by the user"_s);
+        QVERIFY(download.body.size() > 300 && download.body.size() < body.size());
+        QVERIFY(body.startsWith(download.body));
+        QTRY_COMPARE(server.abandonedAnswers(), 1);
+        QCOMPARE(finished.size(), 1);
+    }
+
+    void stopBeforeAnyAnswer()
+    {
+        Answer silent = Answer::ok("feed"_ba);
+        silent.silent = true;
+        FakeHttpServer server;
+        server.setAnswer(feedPath, silent);
+        HttpClient http;
+
+        const std::unique_ptr<FeedReply> feed = http.startGet(server.url(QString::fromLatin1(feedPath)));
+        const std::unique_ptr<ProbeReply> probe = http.startProbe(server.url(QString::fromLatin1(feedPath)));
+        QTRY_COMPARE(server.requests().size(), 2);
+        feed->stop();
+        probe->stop();
+        QTRY_VERIFY(feed->isFinished() && probe->isFinished());
+
+        QCOMPARE(feed->download().outcome, Outcome::Broken);
+        QVERIFY(feed->download().body.isEmpty());
+        QCOMPARE(feed->download().error, u"stopped by the user"_s);
+        QCOMPARE(probe->probe().status, 0);
+        QCOMPARE(probe->probe().error, u"stopped by the user"_s);
+        QTRY_COMPARE(server.abandonedAnswers(), 2);
+    }
+
+    // A reply dropped while it runs closes its connection and says nothing more.
+    void droppedReplyIsSilent()
+    {
+        Answer drip = Answer::ok(numberedBytes(10'000));
+        drip.dripBytes = 100;
+        drip.dripInterval = 10ms;
+        FakeHttpServer server;
+        server.setAnswer(feedPath, drip);
+        HttpClient http;
+        QObject listener;
+        int heard = 0;
+
+        std::unique_ptr<FeedReply> reply = http.startGet(server.url(QString::fromLatin1(feedPath)));
+        connect(reply.get(), &HttpReply::finished, &listener, [&heard] { ++heard; });
+        QTRY_VERIFY(reply->received() > 0);
+        reply.reset();
+
+        QTRY_COMPARE(server.abandonedAnswers(), 1);
+        QTest::qWait(50);
+        QCOMPARE(heard, 0);
     }
 
     void sendsCookiesBack()

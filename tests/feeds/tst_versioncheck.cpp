@@ -1,10 +1,14 @@
 #include "feeds/httpclient.h"
 #include "feeds/vendor.h"
 #include "feeds/versioncheck.h"
+#include "tests/support/fakehttpproxy.h"
 #include "tests/support/fakehttpserver.h"
+#include "tests/support/proxyenvironment.h"
 
 #include <QElapsedTimer>
 #include <QTest>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -29,6 +33,10 @@ class VersionCheckTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The machine's own proxy, if it has one, plays no part here.
+    void initTestCase() { m_noProxy.emplace(); }
+    void cleanupTestCase() { m_noProxy.reset(); }
+
     void prefix_data()
     {
         QTest::addColumn<QString>("url");
@@ -159,6 +167,85 @@ private Q_SLOTS:
             QVERIFY2(check.reason.contains(reason, Qt::CaseInsensitive), qPrintable(check.reason));
         // The yes/no form agrees.
         QCOMPARE(CheckVersionUrl(http, url), state == VersionCheck::State::Current);
+    }
+
+    // The check goes through the system's HTTP proxy for its address, as a
+    // browser would; a proxy that can't be used leaves the server unreachable
+    // (never the update path), and no_proxy goes straight.
+    void throughTheSystemProxy_data()
+    {
+        QTest::addColumn<QString>("proxyKind");
+        QTest::addColumn<QString>("noProxy");
+        QTest::addColumn<bool>("credentials");
+        QTest::addColumn<VersionCheck::State>("state");
+        QTest::addColumn<bool>("proxied"); // the proxy was asked
+        QTest::addColumn<QString>("reason"); // a part of it
+
+        using State = VersionCheck::State;
+        QTest::newRow("through the proxy") << u"listening"_s << QString() << false << State::Current << true
+                                           << QString();
+        QTest::newRow("with credentials") << u"wants credentials"_s << QString() << true << State::Current
+                                          << true << QString();
+        QTest::newRow("no_proxy names the host") << u"listening"_s << u"localhost,127.0.0.1"_s << false
+                                                 << State::Current << false << QString();
+        QTest::newRow("no_proxy names another host") << u"listening"_s << u"elsewhere.example"_s << false
+                                                     << State::Current << true << QString();
+        QTest::newRow("407 without credentials") << u"wants credentials"_s << QString() << false
+                                                 << State::Unreachable << true << u"407"_s;
+        QTest::newRow("proxy can't reach the server") << u"server down"_s << QString() << false
+                                                      << State::Unreachable << true << u"502"_s;
+        QTest::newRow("proxy refuses the connection") << u"closed"_s << QString() << false
+                                                      << State::Unreachable << false
+                                                      << u"connection refused (proxy 127.0.0.1:"_s;
+    }
+
+    void throughTheSystemProxy()
+    {
+        QFETCH(QString, proxyKind);
+        QFETCH(QString, noProxy);
+        QFETCH(bool, credentials);
+        QFETCH(VersionCheck::State, state);
+        QFETCH(bool, proxied);
+        QFETCH(QString, reason);
+        FakeHttpServer server;
+        server.setAnswer(markerPath, Answer::ok("4.6"_ba, "text/plain"_ba));
+        const QString marker = proxyKind == u"server down"
+                                   ? FakeHttpServer::closedUrl().toString() + QString::fromLatin1(markerPath)
+                                   : markerOn(server);
+        FakeHttpProxy proxy;
+        if (proxyKind == u"wants credentials")
+            proxy.requireCredentials("bob"_ba, "s3cret:x"_ba);
+        QUrl proxyUrl = proxyKind == u"closed" ? FakeHttpServer::closedUrl() : proxy.url();
+        if (credentials) {
+            proxyUrl.setUserName(u"bob"_s);
+            proxyUrl.setPassword(u"s3cret:x"_s);
+        }
+        const ProxyEnvironment environment(proxyUrl.toEncoded(), noProxy.toLatin1());
+        HttpClient http;
+        http.setProbeTimeout(2s);
+
+        const VersionCheck check = checkVersion(http, marker);
+
+        QCOMPARE(check.state, state);
+        QCOMPARE(proxy.requests().size(), proxied ? 1 : 0);
+        if (proxied) {
+            const FakeHttpProxy::Request &asked = proxy.requests().constFirst();
+            QCOMPARE(asked.method, "GET"_ba);
+            QCOMPARE(asked.target, marker.toLatin1()); // the whole address, for a proxy
+            QCOMPARE(asked.header("User-Agent"), "InetURL:/1.0"_ba);
+            QCOMPARE(asked.header("Proxy-Authorization").isEmpty(), !credentials);
+        }
+        // The server hears of it only when the proxy let it through, or none was used.
+        QCOMPARE(server.requests().size(), state == VersionCheck::State::Current ? 1 : 0);
+        if (state == VersionCheck::State::Current)
+            QVERIFY(server.requests().constFirst().header("Proxy-Authorization").isEmpty());
+        if (reason.isEmpty()) {
+            QCOMPARE(check.reason, QString());
+        } else {
+            QVERIFY2(check.reason.contains(reason), qPrintable(check.reason));
+            QVERIFY2(check.reason.contains(u"proxy"_s), qPrintable(check.reason));
+            QVERIFY2(unreachableMessage(check).contains(check.reason), qPrintable(unreachableMessage(check)));
+        }
     }
 
     void unreachableMessageNamesHostAndReason()
@@ -314,6 +401,9 @@ private Q_SLOTS:
         QCOMPARE(vendor::updateMessage(base),
                  u"Update Programm from site "_s + site + u"\rОбновите программу с сайта!"_s);
     }
+
+private:
+    std::optional<ProxyEnvironment> m_noProxy;
 };
 
 QTEST_GUILESS_MAIN(VersionCheckTest)

@@ -79,7 +79,11 @@ public:
         m_socket->setParent(this);
         connect(m_socket, &QTcpSocket::readyRead, this, &Connection::read);
         connect(m_socket, &QTcpSocket::bytesWritten, this, &Connection::refill);
-        connect(m_socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
+        connect(m_socket, &QTcpSocket::disconnected, this, [this] {
+            if (m_answering && !m_whole)
+                ++m_server.m_abandoned;
+            deleteLater();
+        });
         connect(&m_drip, &QTimer::timeout, this, &Connection::dripPiece);
         read();
     }
@@ -146,6 +150,7 @@ private:
             // Lingering for no time makes closing send a reset, not a FIN.
             const linger now{1, 0};
             ::setsockopt(int(m_socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &now, sizeof now);
+            m_whole = true;
             m_socket->abort();
             return;
         }
@@ -203,6 +208,7 @@ private:
     {
         if (m_answer.stallAfter >= 0 && m_answer.cutAfter < 0)
             return;
+        m_whole = true;
         m_socket->disconnectFromHost();
     }
 
@@ -210,6 +216,7 @@ private:
     QTcpSocket *m_socket;
     QByteArray m_head;
     bool m_answering = false;
+    bool m_whole = false; // all of the answer's script is sent
     Answer m_answer;
     QByteArray m_pending;
     QByteArray m_filler;

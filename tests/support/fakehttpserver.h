@@ -75,6 +75,8 @@ public:
 
     void setAnswer(const QByteArray &path, const Answer &answer);
     const QList<Request> &requests() const { return m_requests; }
+    // Answers that the client closed its connection on before they were whole.
+    int abandonedAnswers() const { return m_abandoned; }
 
     // An address on 127.0.0.1 where nothing listens.
     static QUrl closedUrl();
@@ -91,4 +93,5 @@ private:
     QTcpServer m_listener;
     QHash<QByteArray, Answer> m_answers;
     QList<Request> m_requests;
+    int m_abandoned = 0;
 };

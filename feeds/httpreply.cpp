@@ -1,0 +1,303 @@
+#include "feeds/httpreply.h"
+
+#include "grid/errortext.h"
+
+#include <QEventLoop>
+#include <QNetworkProxyFactory>
+#include <QThread>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// "30 s" for whole seconds, else "300 ms".
+QString durationText(std::chrono::milliseconds duration)
+{
+    if (duration.count() % 1000 == 0)
+        return u"%1 s"_s.arg(duration.count() / 1000);
+    return u"%1 ms"_s.arg(duration.count());
+}
+
+// "5,323 bytes", or "41 MB" once it is a megabyte or more.
+QString sizeText(qint64 bytes)
+{
+    if (bytes < 1'000'000)
+        return groupedNumber(bytes) + (bytes == 1 ? u" byte"_s : u" bytes"_s);
+    if (bytes < 10'000'000)
+        return QString::number(double(bytes) / 1e6, 'f', 1) + u" MB"_s;
+    return groupedNumber(bytes / 1'000'000) + u" MB"_s;
+}
+
+bool isSuccess(int status)
+{
+    return status >= 200 && status < 300;
+}
+
+QString statusText(const HttpResponseReader &response)
+{
+    QString text = u"HTTP status %1 %2"_s.arg(response.status())
+                       .arg(QString::fromLatin1(response.reasonPhrase()));
+    const QByteArray location = response.header("Location");
+    if (!location.isEmpty())
+        text += u", not followed to "_s + QString::fromLatin1(location);
+    return text.trimmed();
+}
+
+QString stallText(const HttpExchange &exchange, std::chrono::milliseconds bound)
+{
+    if (!exchange.connected)
+        return u"no connection within "_s + durationText(bound);
+    if (exchange.received == 0)
+        return u"no answer for "_s + durationText(bound);
+    return u"no data for %1 after %2"_s.arg(durationText(bound), sizeText(exchange.received));
+}
+
+QString stoppedText()
+{
+    return u"stopped by the user"_s;
+}
+
+QString notPlainHttpText(const QUrl &url)
+{
+    return u"not a plain HTTP address: "_s + url.toString();
+}
+
+// A content coding that the feed request did not ask for.
+QByteArray unaskedCoding(const HttpResponseReader &response)
+{
+    const QByteArray coding = response.header("Content-Encoding").trimmed().toLower();
+    return coding.isEmpty() || coding == "identity" ? QByteArray() : coding;
+}
+
+// Why a feed's head is refused: an error status, or a body coding that was
+// not asked for; empty when the body is wanted.
+QString refusal(const HttpResponseReader &response)
+{
+    if (!isSuccess(response.status()))
+        return statusText(response);
+    if (const QByteArray coding = unaskedCoding(response); !coding.isEmpty())
+        return u"the server sent the body %1-encoded, not as it is"_s.arg(QString::fromLatin1(coding));
+    return {};
+}
+
+// How a feed download went, from the exchange, why it ended and the limits
+// it ran under; takes the exchange's body.
+Download feedOutcome(HttpExchange &exchange, HttpExchange::End end, const HttpExchange::Limits &limits)
+{
+    const HttpResponseReader &response = exchange.response;
+    Download received;
+    received.body = std::move(exchange.body);
+    received.outcome = Download::Outcome::Broken;
+    const QString refused = response.headIsIn() ? refusal(response) : QString();
+    switch (end) {
+    case HttpExchange::End::Stalled:
+        received.error = stallText(exchange, *limits.stall);
+        return received;
+    case HttpExchange::End::TooLong:
+        received.error = u"not done after %1 (%2 in)"_s.arg(durationText(limits.total),
+                                                            sizeText(exchange.received));
+        return received;
+    case HttpExchange::End::TooBig:
+        received.error = u"body longer than %1"_s.arg(sizeText(limits.maxBodySize));
+        return received;
+    case HttpExchange::End::SocketError:
+        received.error = exchange.socketError;
+        if (!response.headIsIn()) {
+            received.outcome = Download::Outcome::Failed;
+            received.body.clear();
+        }
+        return received;
+    case HttpExchange::End::Stopped:
+        // What came of a wanted body stays; an error page does not.
+        if (refused.isEmpty()) {
+            received.error = stoppedText();
+            return received;
+        }
+        break;
+    case HttpExchange::End::HeadIsEnough:
+    case HttpExchange::End::Finished:
+        break;
+    }
+    if (!response.headIsIn() || !refused.isEmpty()) {
+        received.outcome = Download::Outcome::Failed;
+        received.body.clear();
+        received.error = response.headIsIn() ? refused : response.problem();
+    } else if (response.state() != HttpResponseReader::State::Done) {
+        received.error = response.problem();
+    } else {
+        received.outcome = Download::Outcome::Complete;
+    }
+    return received;
+}
+
+bool isHttpProxy(const QNetworkProxy &proxy)
+{
+    return proxy.type() == QNetworkProxy::HttpProxy || proxy.type() == QNetworkProxy::HttpCachingProxy;
+}
+
+} // namespace
+
+bool isPlainHttpUrl(const QUrl &url)
+{
+    return url.isValid() && url.scheme() == u"http"_s && !url.host().isEmpty();
+}
+
+HttpReply::HttpReply(QObject *parent) : QObject(parent)
+{
+    connect(&m_exchange, &HttpExchange::progress, this, &HttpReply::progress);
+    connect(&m_exchange, &HttpExchange::ended, this, [this](HttpExchange::End end) {
+        if (!m_early)
+            conclude(end);
+        m_finished = true;
+        Q_EMIT finished();
+    });
+}
+
+HttpReply::~HttpReply() = default;
+
+void HttpReply::stop()
+{
+    m_exchange.stop();
+}
+
+bool HttpReply::endEarly()
+{
+    if (m_exchange.hasEnded())
+        return false;
+    m_early = true;
+    m_exchange.stop();
+    return true;
+}
+
+void HttpReply::waitForFinished()
+{
+    if (m_finished)
+        return;
+    QEventLoop loop;
+    connect(this, &HttpReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+FeedReply::FeedReply(const QUrl &url, const QByteArray &request, const HttpExchange::Limits &limits,
+                     std::function<void(const QList<QByteArray> &)> cookieSink, QObject *parent)
+    : HttpReply(parent)
+    , m_url(url)
+    , m_limits(limits)
+    , m_cookieSink(std::move(cookieSink))
+{
+    if (!isPlainHttpUrl(url)) {
+        endEarly();
+        m_download.error = notPlainHttpText(url);
+        return;
+    }
+    // The body of an error page or a redirect is never used, nor one in a
+    // coding that was not asked for.
+    m_limits.headIsEnough = [](const HttpResponseReader &response) { return !refusal(response).isEmpty(); };
+    m_exchange.start(HttpExchange::Route::direct(url), request, m_limits);
+}
+
+void FeedReply::conclude(HttpExchange::End end)
+{
+    if (m_exchange.response.headIsIn() && m_cookieSink)
+        m_cookieSink(m_exchange.response.headerValues("Set-Cookie"));
+    m_download = feedOutcome(m_exchange, end, m_limits);
+    if (m_download.outcome != Download::Outcome::Complete && m_download.error.isEmpty())
+        m_download.error = u"the answer ended without a reason given"_s;
+}
+
+ProbeReply::ProbeReply(const QUrl &url, const QList<QPair<QByteArray, QByteArray>> &headers,
+                       std::chrono::milliseconds bound, QObject *parent)
+    : HttpReply(parent)
+    , m_url(url)
+    , m_headers(headers)
+    , m_bound(bound)
+    , m_deadline(bound)
+{
+    if (!isPlainHttpUrl(url)) {
+        endEarly();
+        m_probe.error = notPlainHttpText(url);
+        return;
+    }
+    // The system's answer may take a while (a proxy script to fetch), so it
+    // is asked on a thread of its own while the window goes on.
+    auto proxy = std::make_shared<QNetworkProxy>(QNetworkProxy::NoProxy);
+    QThread *lookup = QThread::create([proxy, url] {
+        const QList<QNetworkProxy> proxies =
+            QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(url));
+        if (!proxies.isEmpty())
+            *proxy = proxies.constFirst();
+    });
+    connect(lookup, &QThread::finished, lookup, &QObject::deleteLater);
+    connect(lookup, &QThread::finished, this, [this, proxy] {
+        m_lookupBound.stop();
+        if (!m_exchange.hasEnded())
+            connectThrough(*proxy);
+    });
+    m_lookupBound.setSingleShot(true);
+    connect(&m_lookupBound, &QTimer::timeout, this, [this] {
+        if (endEarly())
+            m_probe.error = u"no answer within "_s + durationText(m_bound);
+    });
+    m_lookupBound.start(bound);
+    lookup->start();
+}
+
+void ProbeReply::connectThrough(const QNetworkProxy &proxy)
+{
+    HttpExchange::Route route = HttpExchange::Route::direct(m_url);
+    QList<QPair<QByteArray, QByteArray>> headers = m_headers;
+    if (isHttpProxy(proxy)) {
+        m_proxy = proxy;
+        route = {proxy.hostName(), proxy.port(), true};
+        if (!proxy.user().isEmpty()) {
+            const QByteArray credentials = (proxy.user() + u':' + proxy.password()).toUtf8();
+            headers.append({"Proxy-Authorization"_ba, "Basic " + credentials.toBase64()});
+        }
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(m_deadline.remainingTimeAsDuration());
+    m_exchange.start(route, HttpExchange::requestHead(m_url, headers, route.viaProxy),
+                     {std::nullopt, std::max(left, std::chrono::milliseconds(1)), 0,
+                      [](const HttpResponseReader &) { return true; }});
+}
+
+QString ProbeReply::proxyName() const
+{
+    return u"proxy %1:%2"_s.arg(m_proxy.hostName()).arg(m_proxy.port());
+}
+
+void ProbeReply::conclude(HttpExchange::End end)
+{
+    const HttpResponseReader &response = m_exchange.response;
+    if (response.headIsIn()) {
+        const int status = response.status();
+        // A proxy's own refusals are no answer from the server.
+        if (isHttpProxy(m_proxy) && status == 407) {
+            m_probe.error = u"the %1 asks for a user name and password (%2)"_s.arg(proxyName(), statusText(response));
+            return;
+        }
+        if (isHttpProxy(m_proxy) && (status == 502 || status == 504)) {
+            m_probe.error = u"the %1 could not reach the server (%2)"_s.arg(proxyName(), statusText(response));
+            return;
+        }
+        m_probe.status = status;
+        return;
+    }
+    switch (end) {
+    case HttpExchange::End::TooLong:
+        m_probe.error = u"no answer within "_s + durationText(m_bound);
+        break;
+    case HttpExchange::End::SocketError:
+        m_probe.error = m_exchange.socketError;
+        break;
+    case HttpExchange::End::Stopped:
+        m_probe.error = stoppedText();
+        break;
+    default:
+        m_probe.error = response.problem();
+        break;
+    }
+    if (m_probe.error.isEmpty())
+        m_probe.error = u"no status in the answer"_s;
+}
