@@ -7,18 +7,19 @@
 
 namespace {
 
-void showBox(QWidget *parent, QMessageBox::Icon icon, const QString &text)
+void showBox(QWidget *parent, QMessageBox::Icon icon, const QString &text, const QString &details = {})
 {
     QMessageBox box(icon, QApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    box.setDetailedText(details);
     box.exec();
 }
 
 } // namespace
 
-void SystemDesktop::showError(QWidget *parent, const QString &message)
+void SystemDesktop::showError(QWidget *parent, const QString &message, const QString &details)
 {
-    showBox(parent, QMessageBox::Critical, message);
+    showBox(parent, QMessageBox::Critical, message, details);
 }
 
 void SystemDesktop::showMessage(QWidget *parent, const QString &text)

@@ -12,8 +12,9 @@ class Desktop
 public:
     virtual ~Desktop() = default;
 
-    // The error box: the message under the application's title, error icon, one OK.
-    virtual void showError(QWidget *parent, const QString &message) = 0;
+    // The error box: the message under the application's title, error icon,
+    // one OK; details, when given, behind the box's "Show Details".
+    virtual void showError(QWidget *parent, const QString &message, const QString &details = {}) = 0;
     // A modal message with one OK and no icon, under the application's title.
     virtual void showMessage(QWidget *parent, const QString &text) = 0;
     // Opens the address in the user's browser; a failure isn't noticed.
@@ -28,7 +29,7 @@ public:
 class SystemDesktop final : public Desktop
 {
 public:
-    void showError(QWidget *parent, const QString &message) override;
+    void showError(QWidget *parent, const QString &message, const QString &details = {}) override;
     void showMessage(QWidget *parent, const QString &text) override;
     void openUrl(const QUrl &url) override;
     QString saveFileName(QWidget *parent, const QString &caption, const QString &suggestedPath,

@@ -2,6 +2,9 @@
 
 #include "feeds/drawfill.h"
 #include "feeds/feedloader.h"
+#include "grid/griderror.h"
+#include "grid/gridlayouts.h"
+#include "grid/gridmodel.h"
 #include "views/skinelement.h"
 
 #include <QLabel>
@@ -44,11 +47,43 @@ void showNoDraw(QLabel &label, const QUrl &feed, const QString &reason)
 void markDrawIncomplete(QLabel &label, const QString &title, const QUrl &feed, const QString &reason)
 {
     const QString text = title.isEmpty() ? u"Incomplete draw: "_s + inSentence(reason)
-                                         : title + u" (incomplete)"_s;
+                                         : savedTitle(title, true);
     showProblem(label, text, feed, reason);
 }
 
+// "734 bytes", "12 KB" from a kilobyte on, "1.5 MB" from a megabyte.
+QString receivedText(qint64 bytes)
+{
+    if (bytes < 1024)
+        return u"%1 bytes"_s.arg(bytes);
+    if (bytes < 1024 * 1024)
+        return u"%1 KB"_s.arg(bytes / 1024);
+    return u"%1 MB"_s.arg(QString::number(double(bytes) / (1024 * 1024), 'f', 1));
+}
+
+// How a reader names a column: its header, or the result line it comes from
+// for the hidden columns whose headers are a bare "1", "X", "2" or "Count".
+QString columnName(const GridModel &grid, int column)
+{
+    using namespace matchcol;
+    if ((column >= PoolJoint1 && column <= PoolJointCount) || (column >= PoolSeparate1 && column <= PoolSeparate2))
+        return u"ITOG"_s;
+    if ((column >= BookJoint1 && column <= BookJointCount) || (column >= BookSeparate1 && column <= BookSeparate2))
+        return u"ITOG2"_s;
+    return grid.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+}
+
 } // namespace
+
+void showLoading(QLabel &label, const QString &bookmaker, const QUrl &feed, qint64 received)
+{
+    QString text = u"Loading %1\u2026"_s.arg(bookmaker);
+    if (received > 0)
+        text += u' ' + receivedText(received);
+    label.setText(text);
+    label.setToolTip(Qt::convertFromPlainText(feed.toDisplayString()));
+    setWarning(label, false);
+}
 
 void showDrawTitle(QLabel &label, const QString &title, const FeedDownload &download)
 {
@@ -71,4 +106,18 @@ void markRowLimitReached(QLabel &label, const QString &title, const FeedDownload
 {
     const QString limit = rowLimitReason(rowLimit);
     markDrawIncomplete(label, title, load.url, load.reason.isEmpty() ? limit : load.reason + u"; "_s + limit);
+}
+
+QString markStoppedAt(QLabel &label, const QString &title, const QUrl &feed, const GridError &error,
+                      const GridModel &grid)
+{
+    const QString reason = u"Stopped at match %1: '%2' in %3 is not a number"_s.arg(error.row() + 1)
+                               .arg(error.value(), columnName(grid, error.column()));
+    markDrawIncomplete(label, title, feed, reason);
+    return reason;
+}
+
+QString savedTitle(const QString &title, bool incomplete)
+{
+    return incomplete ? title + u" (incomplete)"_s : title;
 }

@@ -2,8 +2,14 @@
 
 #include <QString>
 
+class GridError;
+class GridModel;
 class QLabel;
+class QUrl;
 struct FeedDownload;
+
+// While a load runs: the bookmaker and how much of its feed has come.
+void showLoading(QLabel &label, const QString &bookmaker, const QUrl &feed, qint64 received);
 
 // The draw title label after a load. A complete download shows the title as
 // it came. Otherwise the label says what happened, in the skin's warning
@@ -13,3 +19,12 @@ void showDrawTitle(QLabel &label, const QString &title, const FeedDownload &down
 // The title (when one arrived) marked incomplete after a load stopped at
 // rowLimit rows, with the download's own reason, if any, before the limit's.
 void markRowLimitReached(QLabel &label, const QString &title, const FeedDownload &load, int rowLimit);
+
+// The title (when one arrived) marked incomplete after the fill stopped at a
+// number the grid refused; the tooltip names the match, the value and the
+// column. Returns that reason.
+QString markStoppedAt(QLabel &label, const QString &title, const QUrl &feed, const GridError &error,
+                   const GridModel &grid);
+
+// The title line a saved draw carries: the title, marked when the rows stop short.
+QString savedTitle(const QString &title, bool incomplete);

@@ -15,6 +15,7 @@
 #include "grid/errortext.h"
 #include "feeds/feedloader.h"
 #include "feeds/httpclient.h"
+#include "feeds/httpreply.h"
 #include "feeds/vendor.h"
 #include "feeds/versioncheck.h"
 #include "views/columnhelp.h"
@@ -75,16 +76,6 @@ QPushButton *skinButton(const QString &caption, const QString &element, QWidget 
     return button;
 }
 
-// The busy cursor while the window waits on the network; it keeps painting,
-// and user input waits for the end.
-class BusyCursor
-{
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::BusyCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    Q_DISABLE_COPY_MOVE(BusyCursor)
-};
-
 // A picture at the density of the screen it is shown on: QIcon takes the
 // "@2x" variant on a 2x screen, where a plain QPixmap would be upscaled.
 QPixmap sharpPixmap(const QString &path, QSize size, qreal devicePixelRatio)
@@ -143,7 +134,11 @@ TForm1::TForm1(Desktop &desktop, HttpClient &http, const QUrl &server, QWidget *
     guarded([this] { FormCreate(); });
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    if (m_busyCursor)
+        QApplication::restoreOverrideCursor();
+}
 
 void TForm1::createAboutPage()
 {
@@ -276,6 +271,10 @@ void TForm1::bindShortcuts()
     refresh->setObjectName(u"refreshShortcut"_s);
     refresh->setContext(Qt::WindowShortcut);
     connect(refresh, &QShortcut::activated, this, handler(&TForm1::spSkinXFormButton2Click));
+    auto *stop = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    stop->setObjectName(u"stopShortcut"_s);
+    stop->setContext(Qt::WindowShortcut);
+    connect(stop, &QShortcut::activated, this, handler(&TForm1::stopWork));
     // Ctrl+C takes the selected rows, so more than one can be selected.
     NX->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
@@ -308,7 +307,8 @@ void TForm1::saveDrawAs()
     if (path.isEmpty())
         return;
     QSaveFile file(path);
-    const QString error = drawfile::save(file, m_drawTitle, *m_matches, drawfile::formOfFilter(filter));
+    const QString error = drawfile::save(file, savedTitle(m_drawTitle, m_drawIncomplete), *m_matches,
+                                         drawfile::formOfFilter(filter));
     if (!error.isEmpty())
         m_desktop.showError(this, error);
 }
@@ -339,6 +339,11 @@ void TForm1::storeArrangement()
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
+    // Whatever runs is dropped at once: its connection closes.
+    m_check.reset();
+    m_load.reset();
+    m_starting = false;
+    followWork();
     storeArrangement();
     QWidget::closeEvent(event);
 }
@@ -362,17 +367,36 @@ void TForm1::FormCreate()
 
 void TForm1::spSkinXFormButton1Click()
 {
-    const VersionCheck check = [this] {
-        BusyCursor busy;
-        return checkVersion(*IdHTTP1, vendor::markerUrl(m_server).toString());
-    }();
+    if (m_starting)
+        return;
+    m_starting = true;
+    m_stopped = false;
+    m_check = IdHTTP1->startProbe(versionCheckUrl(vendor::markerUrl(m_server).toString()));
+    connect(m_check.get(), &HttpReply::finished, this, handler(&TForm1::versionChecked));
+    followWork();
+}
+
+void TForm1::versionChecked()
+{
+    // Told from the reply's own signal: it goes once that has returned.
+    ProbeReply *reply = m_check.release();
+    reply->deleteLater();
+    const VersionCheck check = versionCheckOf(versionCheckUrl(vendor::markerUrl(m_server).toString()),
+                                              reply->probe());
+    followWork();
+    if (m_stopped) {
+        endStart();
+        return;
+    }
     switch (check.state) {
     case VersionCheck::State::Unreachable:
         // Not a verdict on the version: the About page stays, and Start
         // asks again.
+        endStart();
         m_desktop.showMessage(this, unreachableMessage(check));
         return;
     case VersionCheck::State::Retired:
+        endStart();
         m_desktop.showMessage(this, vendor::updateMessage(m_server));
         m_desktop.openUrl(vendor::downloadPageUrl(m_server));
         close();
@@ -381,10 +405,12 @@ void TForm1::spSkinXFormButton1Click()
         break;
     }
     LoadBookmakerFeed(Bookmaker::FonBet);
-    // Show the draw tab before making it current: a hidden tab can't be.
-    Page->setTabVisible(kDrawPage, true);
-    Page->setCurrentIndex(kDrawPage);
-    Page->setTabVisible(kAboutPage, false);
+}
+
+void TForm1::endStart()
+{
+    m_starting = false;
+    followWork();
 }
 
 void TForm1::spSkinXFormButton2Click()
@@ -411,16 +437,81 @@ void TForm1::ch3Click() { chooseBookmaker(Bookmaker::OneXBet); }
 
 void TForm1::LoadBookmakerFeed(Bookmaker bookmaker)
 {
-    BusyCursor busy;
-    const FeedDownload load = ::LoadBookmakerFeed(
-        bookmaker, *IdHTTP1, m_server, *m_matches,
-        [this](const QString &title, const FeedDownload &download) {
-            m_drawTitle = title;
-            showDrawTitle(*tirage, title, download);
-        },
-        m_rowLimit);
-    if (load.rowLimitReached)
+    // A load still running is dropped: its connection closes and nothing of
+    // it reaches the grid.
+    m_load.reset();
+    m_stopped = false;
+    m_matches->RemoveAllRows();
+    m_loadBookmaker = bookmaker;
+    m_load = IdHTTP1->startGet(feedUrl(bookmaker, m_server));
+    const QString name = bookmakerInfo(bookmaker).name;
+    const QUrl url = m_load->url();
+    showLoading(*tirage, name, url, 0);
+    connect(m_load.get(), &HttpReply::progress, tirage,
+            [this, name, url](qint64 received) { showLoading(*tirage, name, url, received); });
+    connect(m_load.get(), &HttpReply::finished, this, handler(&TForm1::feedDownloaded));
+    followWork();
+}
+
+void TForm1::feedDownloaded()
+{
+    const std::unique_ptr<FeedReply, void (*)(FeedReply *)> reply(m_load.release(),
+                                                                   [](FeedReply *r) { r->deleteLater(); });
+    const bool starting = std::exchange(m_starting, false);
+    followWork();
+    const auto showTitle = [this](const QString &title, const FeedDownload &download) {
+        m_drawTitle = title;
+        m_drawIncomplete = download.outcome == Download::Outcome::Broken;
+        showDrawTitle(*tirage, title, download);
+    };
+    FeedDownload load;
+    try {
+        load = FillBookmakerFeed(m_loadBookmaker, reply->url(), reply->download(), *m_matches, showTitle,
+                                 m_rowLimit);
+    } catch (const GridError &error) {
+        // The rows so far stay, marked as stopping short; the box keeps its
+        // text, and says where in its details.
+        m_drawIncomplete = true;
+        const QString where = markStoppedAt(*tirage, m_drawTitle, reply->url(), error, *m_matches);
+        m_desktop.showError(this, errorBoxText(error.message()),
+                            reply->url().toDisplayString() + u'\n' + where);
+        return;
+    }
+    if (load.rowLimitReached) {
+        m_drawIncomplete = true;
         markRowLimitReached(*tirage, m_drawTitle, load, m_rowLimit);
+    }
+    // Start shows the draw page unless the user stopped it.
+    if (starting && !m_stopped) {
+        // Show the draw tab before making it current: a hidden tab can't be.
+        Page->setTabVisible(kDrawPage, true);
+        Page->setCurrentIndex(kDrawPage);
+        Page->setTabVisible(kAboutPage, false);
+    }
+}
+
+void TForm1::stopWork()
+{
+    if (!isBusy())
+        return;
+    m_stopped = true;
+    if (m_check)
+        m_check->stop();
+    if (m_load)
+        m_load->stop();
+}
+
+void TForm1::followWork()
+{
+    spSkinXFormButton1->setEnabled(!m_starting);
+    const bool busy = isBusy();
+    if (busy == m_busyCursor)
+        return;
+    m_busyCursor = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+    else
+        QApplication::restoreOverrideCursor();
 }
 
 void TForm1::spSkinCheckRadioBox1Click() { ShowPickColumn(*m_matches, matchcol::OBB); }

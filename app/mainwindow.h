@@ -10,8 +10,11 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class Desktop;
+class FeedReply;
+class ProbeReply;
 class QAction;
 class QCloseEvent;
 class GridModel;
@@ -42,10 +45,9 @@ public:
     // marked incomplete.
     void setRowLimit(int rows) { m_rowLimit = rows; }
 
-    // A version check or a feed load is running. Loads and checks finish
-    // before the handler that started them returns, so none is running
-    // whenever the window is back in its event loop.
-    bool isBusy() const { return false; }
+    // A version check or a feed load is running; the window goes on
+    // meanwhile.
+    bool isBusy() const { return m_check || m_load; }
 
     // Event handlers; each runs through the error guard when an event fires.
     void spSkinXFormButton2Click();
@@ -123,12 +125,29 @@ private:
         return [this, method](Args... args) { guarded([&] { (this->*method)(args...); }); };
     }
 
+    // Starts a load of the bookmaker's draw in place of any that runs; the
+    // grid is cleared now and filled when the download ends.
     void LoadBookmakerFeed(Bookmaker bookmaker);
     void chooseBookmaker(Bookmaker bookmaker);
+    void versionChecked();
+    void feedDownloaded();
+    // Esc: stops the running check or load; a load fills what had come.
+    void stopWork();
+    // Ends what Start began: Start can be pressed again.
+    void endStart();
+    // The busy cursor and Start's state follow what runs.
+    void followWork();
 
     Desktop &m_desktop;
     QUrl m_server;
     QString m_drawTitle; // the loaded draw's title, as the feed gives it
+    bool m_drawIncomplete = false; // the loaded draw's rows stop short
+    std::unique_ptr<ProbeReply> m_check; // the running version check
+    std::unique_ptr<FeedReply> m_load;   // the running feed download
+    Bookmaker m_loadBookmaker = Bookmaker::FonBet; // whose draw m_load brings
+    bool m_starting = false;    // Start's check and first load are under way
+    bool m_stopped = false;     // the user stopped the running work
+    bool m_busyCursor = false;  // the busy cursor is up
     int m_rowLimit = kDrawRowLimit; // the most rows a load makes
     GridModel *m_matches = nullptr;
     GridModel *m_details = nullptr;

@@ -10,7 +10,12 @@ using namespace Qt::StringLiterals;
 struct FakeDesktop final : Desktop
 {
     QStringList log;
-    void showError(QWidget *, const QString &message) override { log << u"error: "_s + message; }
+    QString errorDetails; // of the last error box
+    void showError(QWidget *, const QString &message, const QString &details) override
+    {
+        log << u"error: "_s + message;
+        errorDetails = details;
+    }
     void showMessage(QWidget *, const QString &text) override { log << u"message: "_s + text; }
     void openUrl(const QUrl &url) override { log << u"open: "_s + url.toString(); }
 

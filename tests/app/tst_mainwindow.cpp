@@ -327,6 +327,7 @@ private Q_SLOTS:
         if (kind == u"limited")
             form.setRowLimit(2);
         form.spSkinXFormButton2Click();
+        Fixture::settle(&form);
         form.setRowLimit(kDrawRowLimit);
 
         QVERIFY2(form.tirage->text().startsWith(text), qPrintable(form.tirage->text()));
@@ -354,6 +355,7 @@ private Q_SLOTS:
         f.server.setAnswer("/vorlan/fonbet.xml"_ba, FakeHttpServer::Answer::ok(kFonbet));
         if (kind != u"refused") {
             form.spSkinXFormButton2Click();
+            Fixture::settle(&form);
             QCOMPARE(form.tirage->text(), u"Fon draw"_s);
             QCOMPARE(form.tirage->toolTip(), QString());
             QCOMPARE(form.tirage->palette().color(QPalette::WindowText), plain);
@@ -496,6 +498,62 @@ private Q_SLOTS:
         Fixture f;
         QTest::mouseClick(f.form.spSkinLinkLabel1, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(f.desktop.log, QStringList{u"open: "_s + vendor::homePage().toString()});
+    }
+
+    // A number the grid refuses stops the fill with the error box, whose text
+    // stays as it is; the rows so far stay, and the draw is marked as
+    // stopping short, on the label and in a saved file.
+    void badNumberMarksTheDraw_data()
+    {
+        QTest::addColumn<bool>("onStart"); // else a reload on the draw page
+        QTest::addColumn<int>("match");   // 1 to 3: which match holds "4x2" as its Book 1
+
+        for (const bool onStart : {true, false}) {
+            const char *when = onStart ? "Start" : "reload";
+            QTest::addRow("first match, %s", when) << onStart << 1;
+            QTest::addRow("middle match, %s", when) << onStart << 2;
+            QTest::addRow("last match, %s", when) << onStart << 3;
+        }
+    }
+
+    void badNumberMarksTheDraw()
+    {
+        QFETCH(bool, onStart);
+        QFETCH(int, match);
+        QByteArray feed = "<TIRAGE>Fon draw</TIRAGE>"_ba;
+        for (int n = 1; n <= 3; ++n) {
+            QByteArray one = ::match("Liga", QByteArray::number(n), "Fon " + QByteArray::number(n));
+            if (n == match)
+                one.replace("<P1B>45</P1B>", "<P1B>4x2</P1B>");
+            feed += one;
+        }
+        Fixture f;
+        if (!onStart)
+            f.start();
+        f.server.setAnswer("/vorlan/fonbet.xml"_ba, FakeHttpServer::Answer::ok(feed));
+
+        f.click(onStart ? f.form.spSkinXFormButton1 : f.form.spSkinXFormButton2);
+
+        QCOMPARE(f.desktop.log, QStringList{u"error: '4x2' is not a valid floating point value."_s});
+        const QString url = f.server.url().toString() + u"/vorlan/fonbet.xml"_s;
+        const QString reason = u"Stopped at match %1: '4x2' in Book 1 is not a number"_s.arg(match);
+        QCOMPARE(f.desktop.errorDetails, url + u'\n' + reason);
+        QCOMPARE(f.form.matches().RowCount(), match);
+        QCOMPARE(f.cell(matchcol::Home, match - 1), u"Fon %1"_s.arg(match));
+        QCOMPARE(f.form.tirage->text(), u"Fon draw (incomplete)"_s);
+        QCOMPARE(QTextDocumentFragment::fromHtml(f.form.tirage->toolTip()).toPlainText(), url + u'\n' + reason);
+        QCOMPARE(f.form.tirage->property("skinState").toString(), u"warning"_s);
+        // Start that ends on an error leaves the About page in front, Start usable.
+        QCOMPARE(f.form.Page->currentIndex(), onStart ? 0 : 1);
+        QVERIFY(f.form.spSkinXFormButton1->isEnabled());
+        if (onStart)
+            return;
+        QTemporaryDir dir;
+        f.desktop.savePath = dir.filePath(u"saved.csv"_s);
+        f.form.saveDrawAction->trigger();
+        QFile saved(f.desktop.savePath);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readLine(), "Fon draw (incomplete)\n"_ba);
     }
 
     void busyCursorWhileWaitingOnTheNetwork()

@@ -39,11 +39,13 @@ private Q_SLOTS:
             QTRY_VERIFY(focus->hasFocus());
             const auto before = f.server.requests().size();
             QTest::keyClick(focus, Qt::Key_F5);
+            Fixture::settle(focus);
             QCOMPARE(f.paths().mid(before), QStringList{u"/vorlan/marathon.xml"_s});
         }
         const QByteArray bad = "<TIRAGE>Bad</TIRAGE>"_ba + match("L", "1", "First", "<>"_ba);
         f.server.setAnswer("/vorlan/marathon.xml"_ba, FakeHttpServer::Answer::ok(bad));
         QTest::keyClick(f.form.NX, Qt::Key_F5);
+        Fixture::settle(f.form.NX);
         QCOMPARE(f.desktop.log, QStringList{u"error: '<>' is not a valid floating point value."_s});
 
         QList<QWidget *> mouseOnly{f.form.spSkinXFormButton1, f.form.spSkinXFormButton2, f.form.ch1,
@@ -112,8 +114,9 @@ private Q_SLOTS:
         QCOMPARE(saved.readAll(), drawCsv(u"Fon draw"_s, f.form.matches(), form));
     }
 
-    // The label marks a cut download; the file still carries the feed's title.
-    void savedTitleIsTheDrawsNotTheLabels()
+    // A cut download is marked in the saved file as on the label: the rows
+    // that follow are not the whole draw.
+    void savedTitleCarriesTheIncompleteMark()
     {
         Fixture f;
         FakeHttpServer::Answer cut = FakeHttpServer::Answer::ok(kFonbet);
@@ -126,7 +129,7 @@ private Q_SLOTS:
         f.form.saveDrawAction->trigger();
         QFile saved(f.desktop.savePath);
         QVERIFY(saved.open(QIODevice::ReadOnly));
-        QCOMPARE(saved.readLine(), "Fon draw\n"_ba);
+        QCOMPARE(saved.readLine(), "Fon draw (incomplete)\n"_ba);
         QCOMPARE(saved.readAll(), drawCsv(u"Fon draw"_s, f.form.matches()).mid(9));
     }
 

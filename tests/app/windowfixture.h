@@ -10,6 +10,7 @@
 #include "grid/gridmodel.h"
 #include "tests/app/fakedesktop.h"
 #include "tests/support/fakehttpserver.h"
+#include "tests/support/proxyenvironment.h"
 #include "views/gridview.h"
 
 #include <QEvent>
@@ -71,6 +72,7 @@ struct OwnSettings
 // The window on a fake vendor server with three small draws, shown.
 struct Fixture
 {
+    ProxyEnvironment noProxy; // the machine's own proxy plays no part
     OwnSettings settings;
     FakeHttpServer server;
     FakeDesktop desktop;
@@ -99,6 +101,9 @@ struct Fixture
 
     QString cell(int column, int row) const { return form.matches().cellText(column, row); }
     QString detail(int column, int row) const { return form.details().cellText(column, row); }
+
+    // A left click, and nothing more.
+    static void press(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(10, 10)); }
 
     // A left click, then the wait for what it started (a check, a load) to end.
     void click(QWidget *widget)
