@@ -79,31 +79,60 @@ void HttpExchange::resetStall()
 
 void HttpExchange::read()
 {
-    const QByteArray bytes = m_socket.readAll();
-    if (bytes.isEmpty() || m_end)
-        return;
-    received += bytes.size();
-    resetStall();
-    const bool headWasIn = response.headIsIn();
-    response.take(bytes);
-    if (!headWasIn && response.headIsIn() && m_limits.headIsEnough && m_limits.headIsEnough(response)) {
-        finish(End::HeadIsEnough);
-        return;
+    bool grew = false;
+    while (!m_end && m_socket.bytesAvailable() > 0) {
+        const qint64 available = m_socket.bytesAvailable();
+        resetStall();
+        grew = true;
+        // Once the head is in, body bytes go from the socket to the body in
+        // one copy, where the framing allows it.
+        if (const qint64 direct = response.directBodyRoom(); direct >= 0) {
+            const qint64 space = m_limits.maxBodySize - body.size();
+            const qint64 wanted = std::min(available, direct);
+            const qint64 count = std::min(wanted, space);
+            const qsizetype before = body.size();
+            body.resize(before + count);
+            const qint64 got = std::max<qint64>(0, m_socket.read(body.data() + before, count));
+            body.resize(before + got);
+            received += got;
+            response.tookDirectBody(got);
+            if (got < count)
+                break;
+            if (wanted > space) {
+                finish(End::TooBig);
+                return;
+            }
+        } else {
+            const QByteArray bytes = m_socket.read(available);
+            received += bytes.size();
+            const bool headWasIn = response.headIsIn();
+            response.take(bytes);
+            if (!headWasIn && response.headIsIn()) {
+                if (m_limits.headIsEnough && m_limits.headIsEnough(response)) {
+                    finish(End::HeadIsEnough);
+                    return;
+                }
+                // Room for the whole body at once, as far as the limit allows.
+                if (const std::optional<qint64> length = response.contentLength())
+                    body.reserve(std::min(*length, m_limits.maxBodySize));
+            }
+            const QByteArray piece = response.takeBody();
+            const qint64 room = m_limits.maxBodySize - body.size();
+            if (piece.size() > room) {
+                body.append(piece.first(room));
+                finish(End::TooBig);
+                return;
+            }
+            body.append(piece);
+        }
+        if (response.state() == HttpResponseReader::State::Done
+            || response.state() == HttpResponseReader::State::Broken) {
+            finish(End::Finished);
+            return;
+        }
     }
-    const QByteArray piece = response.takeBody();
-    const qint64 room = m_limits.maxBodySize - body.size();
-    if (piece.size() > room) {
-        body.append(piece.first(room));
-        finish(End::TooBig);
-        return;
-    }
-    body.append(piece);
-    if (response.state() == HttpResponseReader::State::Done
-        || response.state() == HttpResponseReader::State::Broken) {
-        finish(End::Finished);
-        return;
-    }
-    Q_EMIT progress(received);
+    if (grew && !m_end)
+        Q_EMIT progress(received);
 }
 
 void HttpExchange::closed()

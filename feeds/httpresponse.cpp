@@ -3,6 +3,7 @@
 #include "grid/errortext.h"
 
 #include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -62,6 +63,29 @@ void HttpResponseReader::take(QByteArrayView bytes)
         readHead();
     if (m_state == State::Body)
         readBody();
+}
+
+qint64 HttpResponseReader::directBodyRoom() const
+{
+    if (m_state != State::Body || !m_pending.isEmpty() || !m_body.isEmpty())
+        return -1;
+    switch (m_framing) {
+    case Framing::Length:
+        return *m_length - m_bodySize;
+    case Framing::UntilClose:
+        return std::numeric_limits<qint64>::max();
+    case Framing::Chunked:
+    case Framing::None:
+        break;
+    }
+    return -1;
+}
+
+void HttpResponseReader::tookDirectBody(qint64 count)
+{
+    m_bodySize += count;
+    if (m_framing == Framing::Length && m_bodySize == *m_length)
+        finish();
 }
 
 void HttpResponseReader::close()

@@ -43,6 +43,14 @@ public:
 
     // The body bytes read since the last call.
     QByteArray takeBody() { return std::exchange(m_body, {}); }
+
+    // Body bytes may go straight from the connection to where the caller
+    // keeps the body, without take(): the body is framed by its length or by
+    // the close, and nothing read is waiting to be taken. Then this is how
+    // many more belong to the body (all of them until the close); else -1.
+    qint64 directBodyRoom() const;
+    // count body bytes went straight to the caller.
+    void tookDirectBody(qint64 count);
     qint64 bodySize() const { return m_bodySize; }
     // What the head announced, when it gave a usable Content-Length.
     std::optional<qint64> contentLength() const { return m_length; }
