@@ -51,16 +51,6 @@ void markDrawIncomplete(QLabel &label, const QString &title, const QUrl &feed, c
     showProblem(label, text, feed, reason);
 }
 
-// "734 bytes", "12 KB" from a kilobyte on, "1.5 MB" from a megabyte.
-QString receivedText(qint64 bytes)
-{
-    if (bytes < 1024)
-        return u"%1 bytes"_s.arg(bytes);
-    if (bytes < 1024 * 1024)
-        return u"%1 KB"_s.arg(bytes / 1024);
-    return u"%1 MB"_s.arg(QString::number(double(bytes) / (1024 * 1024), 'f', 1));
-}
-
 // How a reader names a column: its header, or the result line it comes from
 // for the hidden columns whose headers are a bare "1", "X", "2" or "Count".
 QString columnName(const GridModel &grid, int column)
@@ -75,12 +65,20 @@ QString columnName(const GridModel &grid, int column)
 
 } // namespace
 
+QString amountReceived(qint64 bytes)
+{
+    if (bytes <= 0)
+        return {};
+    if (bytes < 1024)
+        return u"%1 bytes"_s.arg(bytes);
+    if (bytes < 1024 * 1024)
+        return u"%1 KB"_s.arg(bytes / 1024);
+    return u"%1 MB"_s.arg(QString::number(double(bytes) / (1024 * 1024), 'f', 1));
+}
+
 void showLoading(QLabel &label, const QString &bookmaker, const QUrl &feed, qint64 received)
 {
-    QString text = u"Loading %1\u2026"_s.arg(bookmaker);
-    if (received > 0)
-        text += u' ' + receivedText(received);
-    label.setText(text);
+    label.setText(u"Loading %1\u2026 %2"_s.arg(bookmaker, amountReceived(received)).trimmed());
     label.setToolTip(Qt::convertFromPlainText(feed.toDisplayString()));
     setWarning(label, false);
 }

@@ -8,6 +8,9 @@ class QLabel;
 class QUrl;
 struct FeedDownload;
 
+// How much of an answer has come: "734 bytes", "12 KB", "1.5 MB"; empty for none.
+QString amountReceived(qint64 bytes);
+
 // While a load runs: the bookmaker and how much of its feed has come.
 void showLoading(QLabel &label, const QString &bookmaker, const QUrl &feed, qint64 received);
 

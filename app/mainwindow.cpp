@@ -447,8 +447,10 @@ void TForm1::LoadBookmakerFeed(Bookmaker bookmaker)
     const QString name = bookmakerInfo(bookmaker).name;
     const QUrl url = m_load->url();
     showLoading(*tirage, name, url, 0);
-    connect(m_load.get(), &HttpReply::progress, tirage,
-            [this, name, url](qint64 received) { showLoading(*tirage, name, url, received); });
+    connect(m_load.get(), &HttpReply::progress, tirage, [this, name, url](qint64 received) {
+        showLoading(*tirage, name, url, received);
+        showStartProgress(received);
+    });
     connect(m_load.get(), &HttpReply::finished, this, handler(&TForm1::feedDownloaded));
     followWork();
 }
@@ -501,9 +503,20 @@ void TForm1::stopWork()
         m_load->stop();
 }
 
+void TForm1::showStartProgress(qint64 received)
+{
+    QString caption = u"Start"_s;
+    if (m_starting && m_check)
+        caption = u"Checking\u2026"_s;
+    else if (m_starting)
+        caption = u"Loading\u2026 "_s + amountReceived(received);
+    spSkinXFormButton1->setText(caption.trimmed());
+}
+
 void TForm1::followWork()
 {
     spSkinXFormButton1->setEnabled(!m_starting);
+    showStartProgress(m_load ? m_load->received() : 0);
     const bool busy = isBusy();
     if (busy == m_busyCursor)
         return;

@@ -137,6 +137,8 @@ private:
     void endStart();
     // The busy cursor and Start's state follow what runs.
     void followWork();
+    // Start's caption says what it is at: checking, or how much has come.
+    void showStartProgress(qint64 received);
 
     Desktop &m_desktop;
     QUrl m_server;

@@ -185,6 +185,7 @@ private Q_SLOTS:
         Fixture::press(f.form.spSkinXFormButton1);
         QTRY_COMPARE(f.server.requests().size(), 1);
         QVERIFY(!f.form.spSkinXFormButton1->isEnabled());
+        QCOMPARE(f.form.spSkinXFormButton1->text(), u"Checking\u2026"_s);
 
         QTest::keyClick(&f.form, Qt::Key_Escape);
         Fixture::settle(&f.form);
@@ -193,6 +194,7 @@ private Q_SLOTS:
         QCOMPARE(f.form.Page->currentIndex(), 0);
         QVERIFY(!f.form.Page->isTabVisible(1));
         QVERIFY(f.form.spSkinXFormButton1->isEnabled());
+        QCOMPARE(f.form.spSkinXFormButton1->text(), u"Start"_s);
         QVERIFY(f.desktop.log.isEmpty()); // no message: the user stopped it
         QVERIFY(!QApplication::overrideCursor());
 
@@ -221,6 +223,9 @@ private Q_SLOTS:
         Fixture::press(onStart ? f.form.spSkinXFormButton1 : f.form.spSkinXFormButton2);
         const QString allIn = u"Loading FonBet\u2026 %1 bytes"_s.arg(stall.rawHead.size() + sent);
         QTRY_COMPARE(f.form.tirage->text(), allIn);
+        // On the About page, Start tells the same.
+        if (onStart)
+            QCOMPARE(f.form.spSkinXFormButton1->text(), u"Loading\u2026 %1 bytes"_s.arg(stall.rawHead.size() + sent));
 
         QTest::keyClick(&f.form, Qt::Key_Escape);
         Fixture::settle(&f.form);
@@ -234,6 +239,7 @@ private Q_SLOTS:
         // A stopped Start stays on the About page, and Start works again.
         QCOMPARE(f.form.Page->currentIndex(), onStart ? 0 : 1);
         QVERIFY(f.form.spSkinXFormButton1->isEnabled());
+        QCOMPARE(f.form.spSkinXFormButton1->text(), u"Start"_s);
         if (onStart) {
             f.server.setAnswer("/vorlan/fonbet.xml"_ba, Answer::ok(kFonbet));
             f.start();
