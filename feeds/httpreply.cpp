@@ -4,7 +4,8 @@
 
 #include <QEventLoop>
 #include <QNetworkProxyFactory>
-#include <QThread>
+#include <QPromise>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -221,19 +222,20 @@ ProbeReply::ProbeReply(const QUrl &url, const QList<QPair<QByteArray, QByteArray
         return;
     }
     // The system's answer may take a while (a proxy script to fetch), so it
-    // is asked on a thread of its own while the window goes on.
-    auto proxy = std::make_shared<QNetworkProxy>(QNetworkProxy::NoProxy);
-    QThread *lookup = QThread::create([proxy, url] {
-        const QList<QNetworkProxy> proxies =
-            QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(url));
-        if (!proxies.isEmpty())
-            *proxy = proxies.constFirst();
-    });
-    connect(lookup, &QThread::finished, lookup, &QObject::deleteLater);
-    connect(lookup, &QThread::finished, this, [this, proxy] {
+    // is asked on a pooled thread while the window goes on; a reply that goes
+    // first leaves the answer to nobody.
+    auto promise = std::make_shared<QPromise<QNetworkProxy>>();
+    m_lookup.setFuture(promise->future());
+    connect(&m_lookup, &QFutureWatcher<QNetworkProxy>::finished, this, [this] {
         m_lookupBound.stop();
-        if (!m_exchange.hasEnded())
-            connectThrough(*proxy);
+        if (!m_exchange.hasEnded() && m_lookup.future().resultCount() > 0)
+            connectThrough(m_lookup.future().result());
+    });
+    QThreadPool::globalInstance()->start([promise, url] {
+        promise->start();
+        const QList<QNetworkProxy> proxies = QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(url));
+        promise->addResult(proxies.value(0, QNetworkProxy(QNetworkProxy::NoProxy)));
+        promise->finish();
     });
     m_lookupBound.setSingleShot(true);
     connect(&m_lookupBound, &QTimer::timeout, this, [this] {
@@ -241,7 +243,6 @@ ProbeReply::ProbeReply(const QUrl &url, const QList<QPair<QByteArray, QByteArray
             m_probe.error = u"no answer within "_s + durationText(m_bound);
     });
     m_lookupBound.start(bound);
-    lookup->start();
 }
 
 void ProbeReply::connectThrough(const QNetworkProxy &proxy)

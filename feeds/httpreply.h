@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDeadlineTimer>
+#include <QFutureWatcher>
 #include <QList>
 #include <QNetworkProxy>
 #include <QObject>
@@ -127,6 +128,7 @@ private:
     QList<QPair<QByteArray, QByteArray>> m_headers;
     std::chrono::milliseconds m_bound;
     QDeadlineTimer m_deadline;
+    QFutureWatcher<QNetworkProxy> m_lookup;
     QTimer m_lookupBound;
     QNetworkProxy m_proxy{QNetworkProxy::NoProxy};
     StatusProbe m_probe;
