@@ -106,11 +106,14 @@ void markRowLimitReached(QLabel &label, const QString &title, const FeedDownload
     markDrawIncomplete(label, title, load.url, load.reason.isEmpty() ? limit : load.reason + u"; "_s + limit);
 }
 
-QString markStoppedAt(QLabel &label, const QString &title, const QUrl &feed, const GridError &error,
-                      const GridModel &grid)
+QString markStoppedAt(QLabel &label, const QString &title, const QUrl &feed, const QString &downloadProblem,
+                      const GridError &error, const GridModel &grid)
 {
-    const QString reason = u"Stopped at match %1: '%2' in %3 is not a number"_s.arg(error.row() + 1)
-                               .arg(error.value(), columnName(grid, error.column()));
+    QString reason = u"Stopped at match %1: '%2' in %3 is not a number"_s.arg(error.row() + 1)
+                         .arg(error.value(), columnName(grid, error.column()));
+    // A feed cut short ends inside a match: the cut comes first.
+    if (!downloadProblem.isEmpty())
+        reason = downloadProblem + u"; "_s + inSentence(reason);
     markDrawIncomplete(label, title, feed, reason);
     return reason;
 }

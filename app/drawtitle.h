@@ -25,9 +25,10 @@ void markRowLimitReached(QLabel &label, const QString &title, const FeedDownload
 
 // The title (when one arrived) marked incomplete after the fill stopped at a
 // number the grid refused; the tooltip names the match, the value and the
-// column. Returns that reason.
-QString markStoppedAt(QLabel &label, const QString &title, const QUrl &feed, const GridError &error,
-                   const GridModel &grid);
+// column, after downloadProblem (why the download broke off) if any. Returns the
+// reason.
+QString markStoppedAt(QLabel &label, const QString &title, const QUrl &feed, const QString &downloadProblem,
+                      const GridError &error, const GridModel &grid);
 
 // The title line a saved draw carries: the title, marked when the rows stop short.
 QString savedTitle(const QString &title, bool incomplete);

@@ -474,7 +474,8 @@ void TForm1::feedDownloaded()
         // The rows so far stay, marked as stopping short; the box keeps its
         // text, and says where in its details.
         m_drawIncomplete = true;
-        const QString where = markStoppedAt(*tirage, m_drawTitle, reply->url(), error, *m_matches);
+        const QString where =
+            markStoppedAt(*tirage, m_drawTitle, reply->url(), reply->download().error, error, *m_matches);
         m_desktop.showError(this, errorBoxText(error.message()),
                             reply->url().toDisplayString() + u'\n' + where);
         return;

@@ -247,6 +247,30 @@ private Q_SLOTS:
         }
     }
 
+    // Stopped inside the first match: the fill takes what came, as after any
+    // cut, and stops at its first missing number with the error box; the
+    // mark names the stop first.
+    void escapeInsideTheFirstMatch()
+    {
+        Fixture f;
+        f.start();
+        const qsizetype sent = kFonbet.indexOf("<P1>");
+        const Answer stall = stallingAfter(kFonbet, sent);
+        f.server.setAnswer("/vorlan/fonbet.xml"_ba, stall);
+        Fixture::press(f.form.spSkinXFormButton2);
+        QTRY_COMPARE(f.form.tirage->text(), u"Loading FonBet\u2026 %1 bytes"_s.arg(stall.rawHead.size() + sent));
+
+        QTest::keyClick(&f.form, Qt::Key_Escape);
+        Fixture::settle(&f.form);
+
+        QCOMPARE(f.desktop.log, QStringList{u"error: '' is not a valid floating point value."_s});
+        QCOMPARE(f.form.matches().RowCount(), 1);
+        QCOMPARE(f.form.tirage->text(), u"Fon draw (incomplete)"_s);
+        QVERIFY2(tooltipText(f.form.tirage)
+                     .endsWith(u"\nstopped by the user; stopped at match 1: '' in Pool 1 is not a number"_s),
+                 qPrintable(tooltipText(f.form.tirage)));
+    }
+
     void escapeWithNothingRunningDoesNothing()
     {
         Fixture f;
