@@ -169,7 +169,7 @@ private Q_SLOTS:
     }
 
     // What a screen reader reads for one row: the grid, then each shown cell
-    // with its column header.
+    // with its column header, in the shown order.
     void accessibleTreeOfOneRow()
     {
         Fixture f;
@@ -179,20 +179,12 @@ private Q_SLOTS:
         QStringList dump{u"%1 \"%2\" (%3 rows)"_s.arg(roleName(grid->role()),
                                                         grid->text(QAccessible::Name))
                              .arg(table->rowCount())};
-        QHeaderView *header = f.form.NX->horizontalHeader();
-        for (int visual = 0; visual < header->count(); ++visual) {
-            const int column = header->logicalIndex(visual);
-            if (header->isSectionHidden(column))
-                continue;
+        for (int column = 0; column < table->columnCount(); ++column) {
             QAccessibleInterface *cell = table->cellAt(1, column);
             QAccessibleTableCellInterface *cellFace = cell->tableCellInterface();
+            QCOMPARE(cellFace->columnIndex(), column);
+            QCOMPARE(cellFace->rowIndex(), 1);
             const QList<QAccessibleInterface *> headers = cellFace->columnHeaderCells();
-            // This Qt hands the header cells out unregistered; registered,
-            // the accessibility cache owns them and frees them at the end.
-            for (QAccessibleInterface *headerCell : headers) {
-                if (!QAccessible::uniqueId(headerCell))
-                    QAccessible::registerAccessibleInterface(headerCell);
-            }
             const QString headerName = headers.isEmpty() ? QString() : headers.first()->text(QAccessible::Name);
             dump << u"  %1 \"%2\" under \"%3\""_s.arg(roleName(cell->role()), cell->text(QAccessible::Name),
                                                        headerName);
