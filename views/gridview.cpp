@@ -37,6 +37,7 @@ GridView::GridView(QWidget *parent)
     setFrameShape(QFrame::NoFrame);
     setShowGrid(true);
     setFocusPolicy(Qt::StrongFocus);
+    setTabKeyNavigation(false); // Tab goes on to the next control
     setCornerButtonEnabled(false);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 
@@ -221,6 +222,16 @@ void GridView::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    // Enter does what a click on the current cell does.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        const QModelIndex current = currentIndex();
+        if (current.isValid()) {
+            Q_EMIT cellClicked(current.column(), current.row());
+            event->accept();
+            return;
+        }
+    }
     QTableView::keyPressEvent(event);
 }
 
@@ -257,6 +268,17 @@ void GridView::selectionChanged(const QItemSelection &selected, const QItemSelec
         tell(deselected, QAccessible::SelectionRemove);
     }
     QAbstractItemView::selectionChanged(selected, deselected);
+}
+
+QColor GridView::focusFrameColor() const
+{
+    return m_delegate->focusFrameColor();
+}
+
+void GridView::setFocusFrameColor(const QColor &color)
+{
+    m_delegate->setFocusFrameColor(color);
+    viewport()->update();
 }
 
 GridView::Arrangement GridView::arrangement() const

@@ -10,10 +10,14 @@ class GridTextProxy;
 // Shows a GridModel: fixed rows, header-click sorting that reorders the
 // model's rows, movable and sizable columns, hover hints and a cell click
 // that fires only on a left-button release over the cell where it was
-// pressed.
+// pressed, or on Enter over the current cell. Arrow keys move the current
+// cell and the selection without a click; Tab leaves the grid. The current
+// cell has a frame while the grid has the focus.
 class GridView final : public QTableView
 {
     Q_OBJECT
+    // Set by the skin.
+    Q_PROPERTY(QColor focusFrameColor READ focusFrameColor WRITE setFocusFrameColor)
 
 public:
     explicit GridView(QWidget *parent = nullptr);
@@ -64,6 +68,9 @@ public:
     QString selectedRowsText() const;
     // Puts selectedRowsText() on the clipboard; what Ctrl+C does.
     void copySelectedRows() const;
+
+    QColor focusFrameColor() const;
+    void setFocusFrameColor(const QColor &color);
 
     // Sort column and order of the last header click; -1 before any.
     int sortColumn() const { return m_sortColumn; }
