@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QTextDocumentFragment>
 #include <QSet>
 #include <QToolTip>
 
@@ -95,14 +96,18 @@ private Q_SLOTS:
         QToolTip::hideText();
     }
 
+    // In the column header's words, then the box's key.
     void pickBoxesSayWhatTheirColumnHolds()
     {
         Fixture f;
         for (int n = 0; n < 6; ++n) {
             const QString tip = f.form.pickBoxes[n]->toolTip();
-            QVERIFY(!tip.isEmpty());
-            QCOMPARE(tip, f.form.NX->model()->headerData(matchcol::OBB + n, Qt::Horizontal, Qt::ToolTipRole)
-                              .toString());
+            const QString header =
+                f.form.NX->model()->headerData(matchcol::OBB + n, Qt::Horizontal, Qt::ToolTipRole).toString();
+            QVERIFY(!header.isEmpty());
+            QVERIFY2(tip.startsWith(header), qPrintable(tip));
+            QVERIFY2(QTextDocumentFragment::fromHtml(tip).toPlainText().endsWith(u"Alt+%1"_s.arg(n + 1)),
+                     qPrintable(tip));
         }
     }
 
