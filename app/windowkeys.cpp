@@ -30,26 +30,27 @@ QString keyNamed(const QWidget &window, const QString &shortcut)
 
 WindowKeys::WindowKeys(TForm1 &form, Guard guard)
     : QObject(&form)
-    , m_form(form)
     , m_guard(std::move(guard))
+    , m_pages(form.Page)
+    , m_start(form.spSkinXFormButton1)
 {
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
-        m_startKeys << addKey(QKeySequence(key), m_form.spSkinXFormButton1);
-    const QList<QAbstractButton *> bookmakers{m_form.ch1, m_form.ch2, m_form.ch3};
+        m_startKeys << addKey(&form, QKeySequence(key), m_start);
+    const QList<QAbstractButton *> bookmakers{form.ch1, form.ch2, form.ch3};
     for (int n = 0; n < bookmakers.size(); ++n)
-        m_drawKeys << addKey(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + n)), bookmakers[n]);
-    for (int n = 0; n < m_form.pickBoxes.size(); ++n)
-        m_drawKeys << addKey(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + n)), m_form.pickBoxes[n]);
-    describeControls();
+        m_drawKeys << addKey(&form, QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + n)), bookmakers[n]);
+    for (int n = 0; n < form.pickBoxes.size(); ++n)
+        m_drawKeys << addKey(&form, QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + n)), form.pickBoxes[n]);
+    describeControls(form);
 
     follow();
-    connect(m_form.Page, &QTabWidget::currentChanged, this, &WindowKeys::follow);
-    m_form.spSkinXFormButton1->installEventFilter(this);
+    connect(m_pages, &QTabWidget::currentChanged, this, &WindowKeys::follow);
+    m_start->installEventFilter(this);
 }
 
-QShortcut *WindowKeys::addKey(const QKeySequence &key, QAbstractButton *control)
+QShortcut *WindowKeys::addKey(QWidget *window, const QKeySequence &key, QAbstractButton *control)
 {
-    auto *shortcut = new QShortcut(key, &m_form);
+    auto *shortcut = new QShortcut(key, window);
     shortcut->setContext(Qt::WindowShortcut);
     // A click's own rules hold: a checked box does nothing, nor does a
     // disabled button.
@@ -58,26 +59,25 @@ QShortcut *WindowKeys::addKey(const QKeySequence &key, QAbstractButton *control)
     return shortcut;
 }
 
-void WindowKeys::describeControls()
+void WindowKeys::describeControls(const TForm1 &form)
 {
-    const QString stop = keyNamed(m_form, u"stopShortcut"_s);
-    const QString refresh = keyNamed(m_form, u"refreshShortcut"_s);
+    const QString stop = keyNamed(form, u"stopShortcut"_s);
+    const QString refresh = keyNamed(form, u"refreshShortcut"_s);
 
-    QPushButton *start = m_form.spSkinXFormButton1;
-    start->setToolTip(tr("Checks the program's version, then shows the draw."));
-    addKeyLine(start, tr("Keys: %1 or %2; %3 stops the check.")
-                          .arg(keyName(QKeySequence(Qt::Key_Enter)), keyName(QKeySequence(Qt::Key_Space)), stop));
+    m_start->setToolTip(tr("Checks the program's version, then shows the draw."));
+    addKeyLine(m_start, tr("Keys: %1 or %2; %3 stops the check.")
+                            .arg(keyName(QKeySequence(Qt::Key_Enter)), keyName(QKeySequence(Qt::Key_Space)), stop));
 
-    QPushButton *reload = m_form.spSkinXFormButton2;
+    QPushButton *reload = form.spSkinXFormButton2;
     reload->setToolTip(tr("Loads the chosen bookmaker's draw again."));
     addKeyLine(reload, tr("Key: %1; %2 stops the load.").arg(refresh, stop));
 
-    for (RadioBox *box : {m_form.ch1, m_form.ch2, m_form.ch3}) {
+    for (RadioBox *box : {form.ch1, form.ch2, form.ch3}) {
         box->setToolTip(tr("Shows the draw as %1 publishes it.").arg(box->text()));
         addKeyLine(box, tr("Key: %1").arg(keyName(m_keys.value(box))));
     }
     // They already say what their columns hold.
-    for (RadioBox *box : std::as_const(m_form.pickBoxes))
+    for (RadioBox *box : std::as_const(form.pickBoxes))
         addKeyLine(box, tr("Key: %1").arg(keyName(m_keys.value(box))));
 }
 
@@ -94,15 +94,15 @@ void WindowKeys::addKeyLine(QWidget *control, const QString &line)
 
 bool WindowKeys::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_form.spSkinXFormButton1 && event->type() == QEvent::EnabledChange)
+    if (event->type() == QEvent::EnabledChange && watched == m_start)
         follow();
     return QObject::eventFilter(watched, event);
 }
 
 void WindowKeys::follow()
 {
-    const int page = m_form.Page->currentIndex();
-    const bool start = page == TForm1::kAboutPage && m_form.spSkinXFormButton1->isEnabled();
+    const int page = m_pages->currentIndex();
+    const bool start = page == TForm1::kAboutPage && m_start->isEnabled();
     for (QShortcut *key : std::as_const(m_startKeys))
         key->setEnabled(start);
     for (QShortcut *key : std::as_const(m_drawKeys))

@@ -8,7 +8,9 @@
 #include <functional>
 
 class QAbstractButton;
+class QPushButton;
 class QShortcut;
+class QTabWidget;
 class QWidget;
 class TForm1;
 
@@ -37,13 +39,16 @@ protected:
 
 private:
     // A key that clicks control.
-    QShortcut *addKey(const QKeySequence &key, QAbstractButton *control);
-    void describeControls();
+    QShortcut *addKey(QWidget *window, const QKeySequence &key, QAbstractButton *control);
+    void describeControls(const TForm1 &form);
     // Enables each key where its control can be clicked.
     void follow();
 
-    TForm1 &m_form;
     Guard m_guard;
+    // Only these are looked at after the start, so that nothing of the
+    // window is touched while it is being taken down.
+    QTabWidget *m_pages;
+    QPushButton *m_start;
     QList<QShortcut *> m_startKeys;
     QList<QShortcut *> m_drawKeys;
     QHash<const QAbstractButton *, QKeySequence> m_keys; // each control's key
