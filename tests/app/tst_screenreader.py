@@ -16,6 +16,7 @@ that is missing fails it; it never skips. Everything it starts runs in a
 process group of its own, which it ends on every path.
 """
 
+import importlib.util
 import os
 import random
 import shutil
@@ -52,9 +53,9 @@ def missing_tools():
                if shutil.which(tool) is None]
     if not os.path.exists("/usr/libexec/at-spi-bus-launcher"):
         missing.append("at-spi-bus-launcher (at-spi2-core)")
-    try:
-        import pyatspi  # noqa: F401
-    except ImportError:
+    # Found, not imported: importing it here, outside the test's own D-Bus
+    # session, would go looking for the desktop's.
+    if importlib.util.find_spec("pyatspi") is None:
         missing.append("pyatspi (python3-pyatspi)")
     return missing
 
