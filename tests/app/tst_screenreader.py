@@ -339,7 +339,7 @@ def main(argv):
         if len(argv) == 4 and argv[1] == "--inner":
             return inner(argv[2], argv[3])
         if len(argv) == 3:
-            return outer(argv[1], argv[2])
+            return outer(os.path.abspath(argv[1]), os.path.abspath(argv[2]))
         print(__doc__.strip().splitlines()[2].strip())
         return 2
     except Stop as stop:
