@@ -8,7 +8,10 @@
 #include "views/radiobox.h"
 #include "views/shadowlabel.h"
 #include "app/skin.h"
+#include "app/windowkeys.h"
 #include "app/windowsettings.h"
+#include "views/accessibility.h"
+#include "views/radiogroup.h"
 #include "views/skincaption.h"
 #include "views/skinelement.h"
 #include "views/titlelabel.h"
@@ -92,6 +95,8 @@ TForm1::TForm1(Desktop &desktop, HttpClient &http, const QUrl &server, QWidget *
     , m_desktop(desktop)
     , m_server(server)
 {
+    // Before anything asks what a screen reader is told of the window.
+    accessibility::install();
     // The About picture decodes on another core while the rest is built.
     PictureDecode aboutPicture(u":/pictures/about.jpg"_s, devicePixelRatio());
     setObjectName(u"Form1"_s);
@@ -232,6 +237,9 @@ void TForm1::explainColumns()
 // text and the window take theirs from their text.
 void TForm1::nameComponents()
 {
+    // Each group of boxes is read as one, under its name.
+    new RadioGroup(tr("Bookmaker"), 1, spSkinPanel1);
+    new RadioGroup(tr("Pick column"), 1, spSkinTabSheet2);
     client->setAccessibleName(u"Vorlan"_s);
     spDynamicSkinForm1->setAccessibleName(u"Window caption"_s);
     Page->setAccessibleName(u"Pages"_s);
@@ -294,6 +302,9 @@ void TForm1::bindShortcuts()
     };
     followPage(Page->currentIndex());
     connect(Page, &QTabWidget::currentChanged, this, followPage);
+
+    // Keys for the buttons and boxes, which take no focus.
+    new WindowKeys(*this, [this](const std::function<void()> &action) { guarded(action); });
 }
 
 void TForm1::saveDrawAs()

@@ -15,6 +15,8 @@ packages=(
 packages+=(dpkg-dev lintian desktop-file-utils appstream file)
 # The benchmark's pugixml peer, which a test checks against the grid.
 packages+=(libpugixml-dev)
+# The screen-reader test: the real window on Xvfb, read over AT-SPI.
+packages+=(at-spi2-core python3-pyatspi dbus xvfb xauth)
 packages+=("$@")
 
 sudo=""

@@ -22,10 +22,31 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     opt.text.clear();
     opt.icon = {};
     opt.features &= ~(QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration);
+    // The frame of the current cell is ours, drawn whatever the style does
+    // (Fusion draws one only after a Tab).
+    const bool focused = opt.state & QStyle::State_HasFocus;
+    opt.state &= ~QStyle::State_HasFocus;
     const QWidget *widget = opt.widget;
     QStyle *style = widget ? widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
 
+    paintValue(painter, option, opt, index, text);
+
+    if (focused) {
+        const QColor color = m_focusFrameColor.isValid() ? m_focusFrameColor
+                                                         : opt.palette.color(QPalette::Highlight);
+        painter->save();
+        painter->setPen(QPen(color, 1));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5));
+        painter->restore();
+    }
+}
+
+void GridDelegate::paintValue(QPainter *painter, const QStyleOptionViewItem &option,
+                              const QStyleOptionViewItem &opt, const QModelIndex &index,
+                              const QString &text) const
+{
     const QVariant image = index.data(GridModel::ImageIndexRole);
     if (image.isValid()) {
         // An index outside the list shows nothing.

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QPixmap>
 #include <QStyledItemDelegate>
 
 // Draws image cells as the picture of their index, centred; every other
-// cell as text on one line with an ellipsis when it doesn't fit.
+// cell as text on one line with an ellipsis when it doesn't fit. The
+// current cell of a grid that has the focus gets a frame.
 class GridDelegate final : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -15,6 +17,10 @@ public:
 
     void setImages(const QList<QPixmap> &images) { m_images = images; }
 
+    // The colour of the current cell's frame; without one, the highlight's.
+    QColor focusFrameColor() const { return m_focusFrameColor; }
+    void setFocusFrameColor(const QColor &color) { m_focusFrameColor = color; }
+
     // Where a cell's text goes; wider text is cut with an ellipsis.
     static constexpr int kTextMargin = 2;
     static QRect textRect(const QRect &cell);
@@ -23,5 +29,9 @@ public:
                const QModelIndex &index) const override;
 
 private:
+    void paintValue(QPainter *painter, const QStyleOptionViewItem &option, const QStyleOptionViewItem &opt,
+                    const QModelIndex &index, const QString &text) const;
+
     QList<QPixmap> m_images;
+    QColor m_focusFrameColor;
 };

@@ -1,10 +1,13 @@
 #include "views/gridview.h"
 
+#include "views/accessibility.h"
+#include "views/gridaccessible.h"
 #include "views/griddelegate.h"
 #include "views/gridheader.h"
 #include "views/gridtextproxy.h"
 #include "grid/gridmodel.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QFontMetrics>
@@ -23,6 +26,7 @@ GridView::GridView(QWidget *parent)
     , m_delegate(new GridDelegate(this))
     , m_texts(new GridTextProxy(this))
 {
+    accessibility::install();
     setHorizontalHeader(new GridHeader(this));
     setItemDelegate(m_delegate);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -33,6 +37,7 @@ GridView::GridView(QWidget *parent)
     setFrameShape(QFrame::NoFrame);
     setShowGrid(true);
     setFocusPolicy(Qt::StrongFocus);
+    setTabKeyNavigation(false); // Tab goes on to the next control
     setCornerButtonEnabled(false);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 
@@ -217,7 +222,63 @@ void GridView::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    // Enter does what a click on the current cell does.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        const QModelIndex current = currentIndex();
+        if (current.isValid()) {
+            Q_EMIT cellClicked(current.column(), current.row());
+            event->accept();
+            return;
+        }
+    }
     QTableView::keyPressEvent(event);
+}
+
+// In place of QTableView's, which number the cell among all the columns.
+void GridView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    if (QAccessible::isActive() && current.isValid()) {
+        const int child = gridaccessible::childIndex(this, current);
+        if (child >= 0) {
+            QAccessibleEvent event(this, QAccessible::Focus);
+            event.setChild(child);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+    QAbstractItemView::currentChanged(current, previous);
+}
+
+void GridView::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    if (QAccessible::isActive()) {
+        // The first cell of the change that is shown, as QTableView tells the first.
+        const auto tell = [this](const QItemSelection &selection, QAccessible::Event type) {
+            for (const QModelIndex &index : selection.indexes()) {
+                const int child = gridaccessible::childIndex(this, index);
+                if (child >= 0) {
+                    QAccessibleEvent event(this, type);
+                    event.setChild(child);
+                    QAccessible::updateAccessibility(&event);
+                    return;
+                }
+            }
+        };
+        tell(selected, QAccessible::SelectionAdd);
+        tell(deselected, QAccessible::SelectionRemove);
+    }
+    QAbstractItemView::selectionChanged(selected, deselected);
+}
+
+QColor GridView::focusFrameColor() const
+{
+    return m_delegate->focusFrameColor();
+}
+
+void GridView::setFocusFrameColor(const QColor &color)
+{
+    m_delegate->setFocusFrameColor(color);
+    viewport()->update();
 }
 
 GridView::Arrangement GridView::arrangement() const

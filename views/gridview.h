@@ -10,10 +10,14 @@ class GridTextProxy;
 // Shows a GridModel: fixed rows, header-click sorting that reorders the
 // model's rows, movable and sizable columns, hover hints and a cell click
 // that fires only on a left-button release over the cell where it was
-// pressed.
+// pressed, or on Enter over the current cell. Arrow keys move the current
+// cell and the selection without a click; Tab leaves the grid. The current
+// cell has a frame while the grid has the focus.
 class GridView final : public QTableView
 {
     Q_OBJECT
+    // Set by the skin.
+    Q_PROPERTY(QColor focusFrameColor READ focusFrameColor WRITE setFocusFrameColor)
 
 public:
     explicit GridView(QWidget *parent = nullptr);
@@ -65,6 +69,9 @@ public:
     // Puts selectedRowsText() on the clipboard; what Ctrl+C does.
     void copySelectedRows() const;
 
+    QColor focusFrameColor() const;
+    void setFocusFrameColor(const QColor &color);
+
     // Sort column and order of the last header click; -1 before any.
     int sortColumn() const { return m_sortColumn; }
     Qt::SortOrder sortOrder() const { return m_sortOrder; }
@@ -77,6 +84,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     bool viewportEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // A screen reader's table holds only the shown columns, so the cell an
+    // event names is numbered among those.
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
 
 private:
     void headerClicked(int column);

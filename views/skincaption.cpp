@@ -49,6 +49,10 @@ SkinCaption::SkinCaption(QWidget *window)
     m_title->setText(window->windowTitle());
     m_title->setTextFormat(Qt::PlainText);
     updateIcon();
+    // A screen reader names a button by its text, and these show pictures.
+    m_icon->setAccessibleName(tr("Window menu"));
+    m_minimize->setAccessibleName(tr("Minimize"));
+    m_close->setAccessibleName(tr("Close"));
 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(6, 0, 5, 1);

@@ -1,7 +1,10 @@
 #include "app/mainwindow.h"
 #include "app/skin.h"
 #include "feeds/httpclient.h"
+#include "grid/gridlayouts.h"
+#include "grid/gridmodel.h"
 #include "tests/app/fakedesktop.h"
+#include "views/gridview.h"
 #include "views/skinelement.h"
 #include "views/skincaption.h"
 
@@ -109,6 +112,8 @@ private Q_SLOTS:
 
     void selectionShowsOnlyWithFocus_data();
     void selectionShowsOnlyWithFocus();
+    void currentCellHasAFocusFrame_data();
+    void currentCellHasAFocusFrame();
 
     void captionFollowsWindow();
     void frameDrawnAroundClient();
@@ -324,6 +329,62 @@ void TestSkin::selectionShowsOnlyWithFocus()
     other->setFocus();
     QTRY_VERIFY(!view->hasFocus());
     QCOMPARE(view->viewport()->grab().toImage().pixelColor(cell), QColor(Qt::white));
+}
+
+void TestSkin::currentCellHasAFocusFrame_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("row");
+    QTest::newRow("match grid, selected row") << u"NX"_s << 1;
+    QTest::newRow("match grid, other row") << u"NX"_s << 2;
+    QTest::newRow("detail grid") << u"MX"_s << 1;
+}
+
+// While a grid has the focus its current cell is framed in the skin's
+// colour, on a selected row or not; without the focus, no frame.
+void TestSkin::currentCellHasAFocusFrame()
+{
+    QFETCH(QString, name);
+    QFETCH(int, row);
+
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    GridModel model(matchGridColumns());
+    model.AppendRows(3);
+    auto *view = new GridView;
+    view->setObjectName(name);
+    view->setGridModel(&model);
+    auto *other = new QLineEdit;
+    layout->addWidget(view);
+    layout->addWidget(other);
+    window.resize(500, 200);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    view->selectRow(1);
+    view->selectionModel()->setCurrentIndex(view->model()->index(row, matchcol::Home),
+                                            QItemSelectionModel::NoUpdate);
+
+    const QColor frame = view->focusFrameColor();
+    QCOMPARE(frame, QColor(0xf0, 0xa4, 0x3c)); // from the skin
+    const QRect cell = view->visualRect(model.index(row, matchcol::Home));
+    const QList<QPoint> edges{QPoint(cell.left(), cell.center().y()), QPoint(cell.center().x(), cell.top()),
+                              QPoint(cell.right(), cell.center().y()), QPoint(cell.center().x(), cell.bottom())};
+    const QRect neighbour = view->visualRect(model.index(row, matchcol::Away));
+    const QPoint beside(neighbour.left() + 1, neighbour.center().y());
+
+    view->setFocus();
+    QTRY_VERIFY(view->hasFocus());
+    QImage shot = view->viewport()->grab().toImage();
+    for (const QPoint &edge : edges)
+        QCOMPARE(shot.pixelColor(edge), frame);
+    QVERIFY(shot.pixelColor(beside) != frame);
+
+    other->setFocus();
+    QTRY_VERIFY(!view->hasFocus());
+    shot = view->viewport()->grab().toImage();
+    for (const QPoint &edge : edges)
+        QVERIFY(shot.pixelColor(edge) != frame);
 }
 
 void TestSkin::captionFollowsWindow()

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QTextDocumentFragment>
 #include <QSet>
 #include <QToolTip>
 
@@ -95,14 +96,18 @@ private Q_SLOTS:
         QToolTip::hideText();
     }
 
+    // In the column header's words, then the box's key.
     void pickBoxesSayWhatTheirColumnHolds()
     {
         Fixture f;
         for (int n = 0; n < 6; ++n) {
             const QString tip = f.form.pickBoxes[n]->toolTip();
-            QVERIFY(!tip.isEmpty());
-            QCOMPARE(tip, f.form.NX->model()->headerData(matchcol::OBB + n, Qt::Horizontal, Qt::ToolTipRole)
-                              .toString());
+            const QString header =
+                f.form.NX->model()->headerData(matchcol::OBB + n, Qt::Horizontal, Qt::ToolTipRole).toString();
+            QVERIFY(!header.isEmpty());
+            QVERIFY2(tip.startsWith(header), qPrintable(tip));
+            QVERIFY2(QTextDocumentFragment::fromHtml(tip).toPlainText().endsWith(u"Alt+%1"_s.arg(n + 1)),
+                     qPrintable(tip));
         }
     }
 
@@ -169,7 +174,7 @@ private Q_SLOTS:
     }
 
     // What a screen reader reads for one row: the grid, then each shown cell
-    // with its column header.
+    // with its column header, in the shown order.
     void accessibleTreeOfOneRow()
     {
         Fixture f;
@@ -179,20 +184,12 @@ private Q_SLOTS:
         QStringList dump{u"%1 \"%2\" (%3 rows)"_s.arg(roleName(grid->role()),
                                                         grid->text(QAccessible::Name))
                              .arg(table->rowCount())};
-        QHeaderView *header = f.form.NX->horizontalHeader();
-        for (int visual = 0; visual < header->count(); ++visual) {
-            const int column = header->logicalIndex(visual);
-            if (header->isSectionHidden(column))
-                continue;
+        for (int column = 0; column < table->columnCount(); ++column) {
             QAccessibleInterface *cell = table->cellAt(1, column);
             QAccessibleTableCellInterface *cellFace = cell->tableCellInterface();
+            QCOMPARE(cellFace->columnIndex(), column);
+            QCOMPARE(cellFace->rowIndex(), 1);
             const QList<QAccessibleInterface *> headers = cellFace->columnHeaderCells();
-            // This Qt hands the header cells out unregistered; registered,
-            // the accessibility cache owns them and frees them at the end.
-            for (QAccessibleInterface *headerCell : headers) {
-                if (!QAccessible::uniqueId(headerCell))
-                    QAccessible::registerAccessibleInterface(headerCell);
-            }
             const QString headerName = headers.isEmpty() ? QString() : headers.first()->text(QAccessible::Name);
             dump << u"  %1 \"%2\" under \"%3\""_s.arg(roleName(cell->role()), cell->text(QAccessible::Name),
                                                        headerName);

@@ -95,6 +95,52 @@ private Q_SLOTS:
         QCOMPARE(clicks.count(), 1);
     }
 
+    void keysClickOnlyOnEnter_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("fires");
+        QTest::newRow("Down") << int(Qt::Key_Down) << int(Qt::NoModifier) << false;
+        QTest::newRow("Up") << int(Qt::Key_Up) << int(Qt::NoModifier) << false;
+        QTest::newRow("Right") << int(Qt::Key_Right) << int(Qt::NoModifier) << false;
+        QTest::newRow("Page Down") << int(Qt::Key_PageDown) << int(Qt::NoModifier) << false;
+        QTest::newRow("End") << int(Qt::Key_End) << int(Qt::ControlModifier) << false;
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << false;
+        QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return) << int(Qt::ControlModifier) << false;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+    }
+
+    // A key that moves the current cell is not a click; Enter clicks the
+    // current cell, wherever the key moves had put it.
+    void keysClickOnlyOnEnter()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, fires);
+        Fixture f;
+        f.view.setCurrentIndex(f.model.index(1, matchcol::Away));
+        QSignalSpy clicks(&f.view, &GridView::cellClicked);
+        QTest::keyClick(&f.view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(clicks.count(), fires ? 1 : 0);
+        if (fires)
+            QCOMPARE(clicks.first(), (QVariantList{int(matchcol::Away), 1}));
+        QTest::keyClick(&f.view, Qt::Key_Down);
+        QTest::keyClick(&f.view, Qt::Key_Return);
+        QCOMPARE(clicks.count(), fires ? 2 : 1);
+        QCOMPARE(clicks.last(), (QVariantList{f.view.currentIndex().column(), f.view.currentIndex().row()}));
+    }
+
+    // Enter with no current cell: nothing to click.
+    void enterWithoutACurrentCellFiresNothing()
+    {
+        Fixture f;
+        f.view.setCurrentIndex({});
+        QSignalSpy clicks(&f.view, &GridView::cellClicked);
+        QTest::keyClick(&f.view, Qt::Key_Return);
+        QCOMPARE(clicks.count(), 0);
+    }
+
     void headerClicksSortThenFlip()
     {
         Fixture f;
