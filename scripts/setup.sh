@@ -15,6 +15,9 @@ packages=(
 packages+=(dpkg-dev lintian desktop-file-utils appstream file)
 # The benchmark's pugixml peer, which a test checks against the grid.
 packages+=(libpugixml-dev)
+# The exported PDF is read back by the tests (pdftotext), and the spreadsheet
+# form by Python's csv module.
+packages+=(poppler-utils python3)
 packages+=("$@")
 
 sudo=""
