@@ -17,3 +17,16 @@ const BookmakerInfo &bookmakerInfo(Bookmaker bookmaker)
     }
     return onexbet;
 }
+
+QString bookmakerName(Bookmaker bookmaker)
+{
+    switch (bookmaker) {
+    case Bookmaker::FonBet:
+        return u"FonBet"_s;
+    case Bookmaker::MarathonBet:
+        return u"MarathonBet"_s;
+    case Bookmaker::OneXBet:
+        break;
+    }
+    return u"1XBet"_s;
+}

@@ -14,3 +14,7 @@ struct BookmakerInfo
 };
 
 const BookmakerInfo &bookmakerInfo(Bookmaker bookmaker);
+
+// The bookmaker's name, as its box on the draw page gives it: "FonBet",
+// "MarathonBet", "1XBet".
+QString bookmakerName(Bookmaker bookmaker);
