@@ -4,6 +4,8 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 
 namespace {
 
@@ -38,4 +40,11 @@ QString SystemDesktop::saveFileName(QWidget *parent, const QString &caption, con
                                     const QString &filters, QString *selectedFilter)
 {
     return QFileDialog::getSaveFileName(parent, caption, suggestedPath, filters, selectedFilter);
+}
+
+void SystemDesktop::printPreview(QWidget *parent, QPrinter &printer, const std::function<void(QPrinter &)> &paint)
+{
+    QPrintPreviewDialog dialog(&printer, parent);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&paint](QPrinter *p) { paint(*p); });
+    dialog.exec();
 }

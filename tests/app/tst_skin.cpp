@@ -222,7 +222,8 @@ void TestSkin::skinElementsInUseHaveRules()
             inUse << element;
     }
     const QSet<QString> expected{u"form"_s,  u"tab"_s,      u"stdlabel"_s, u"resizebutton"_s,
-                                 u"panel"_s, u"radiobox"_s, u"label"_s,    u"button"_s};
+                                 u"panel"_s, u"radiobox"_s, u"label"_s,    u"button"_s,
+                                 u"findfield"_s};
     QCOMPARE(inUse, expected);
 
     const QString sheet = skinStyleSheet();
