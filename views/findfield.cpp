@@ -145,6 +145,10 @@ void FindField::placeOverView()
 bool FindField::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_edit) {
+        // A grid paints its selection only while it has the focus; while the
+        // field has it instead, the view is told, so the found row shows.
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            skinelement::setStyleProperty(m_view, "finding", event->type() == QEvent::FocusIn);
         // The field's own keys win over the window's shortcuts.
         const auto *key = static_cast<QKeyEvent *>(event);
         if (event->type() == QEvent::ShortcutOverride && isFieldKey(key)) {

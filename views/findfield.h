@@ -11,7 +11,8 @@ class QToolButton;
 // what was found, and a close button. Enter asks for the next match, Esc
 // closes it; those keys are its own while it has the focus, whatever
 // shortcuts the window sets. The owner does the finding and tells the field
-// what came of it.
+// what came of it. While the field has the focus, the view carries the
+// property finding=true, for the skin to show the view's selection.
 class FindField final : public QFrame
 {
     Q_OBJECT
