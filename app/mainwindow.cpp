@@ -285,7 +285,7 @@ void TForm1::bindShortcuts()
             const Bookmaker shown = ch2->isChecked()   ? Bookmaker::MarathonBet
                                     : ch3->isChecked() ? Bookmaker::OneXBet
                                                        : Bookmaker::FonBet;
-            return DrawActions::Draw{bookmakerName(shown), m_drawTitle};
+            return DrawActions::Draw{bookmakerInfo(shown).name, m_drawTitle};
         },
         [this](const std::function<void()> &run) { guarded(run); });
     saveDrawAction = drawActions->saveDrawAction;

@@ -4,9 +4,9 @@ using namespace Qt::StringLiterals;
 
 const BookmakerInfo &bookmakerInfo(Bookmaker bookmaker)
 {
-    static const BookmakerInfo fonbet{u"FonBet"_s, 1, "/vorlan/fonbet.xml"_ba, true};
-    static const BookmakerInfo marathon{u"Marathon"_s, 2, "/vorlan/marathon.xml"_ba, false};
-    static const BookmakerInfo onexbet{u"1XBET"_s, 3, "/vorlan/1xbet.xml"_ba, true};
+    static const BookmakerInfo fonbet{u"FonBet"_s, u"FonBet"_s, 1, "/vorlan/fonbet.xml"_ba, true};
+    static const BookmakerInfo marathon{u"MarathonBet"_s, u"Marathon"_s, 2, "/vorlan/marathon.xml"_ba, false};
+    static const BookmakerInfo onexbet{u"1XBet"_s, u"1XBET"_s, 3, "/vorlan/1xbet.xml"_ba, true};
     switch (bookmaker) {
     case Bookmaker::FonBet:
         return fonbet;
@@ -16,17 +16,4 @@ const BookmakerInfo &bookmakerInfo(Bookmaker bookmaker)
         break;
     }
     return onexbet;
-}
-
-QString bookmakerName(Bookmaker bookmaker)
-{
-    switch (bookmaker) {
-    case Bookmaker::FonBet:
-        return u"FonBet"_s;
-    case Bookmaker::MarathonBet:
-        return u"MarathonBet"_s;
-    case Bookmaker::OneXBet:
-        break;
-    }
-    return u"1XBet"_s;
 }

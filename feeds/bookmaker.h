@@ -7,6 +7,7 @@ enum class Bookmaker { FonBet, MarathonBet, OneXBet };
 
 struct BookmakerInfo
 {
+    QString name;       // the bookmaker's name, as its radio box shows it
     QString tabCaption; // caption of the draw tab while chosen
     int tabImage;       // index of the draw tab's picture
     QByteArray feedPath;
@@ -14,7 +15,3 @@ struct BookmakerInfo
 };
 
 const BookmakerInfo &bookmakerInfo(Bookmaker bookmaker);
-
-// The bookmaker's name, as its box on the draw page gives it: "FonBet",
-// "MarathonBet", "1XBet".
-QString bookmakerName(Bookmaker bookmaker);

@@ -63,7 +63,8 @@ bool printDraw(const QString &title, const GridModel &grid, const Options &optio
     const auto write = [&] {
         if (options.form == CsvForm::Plain)
             return writeDrawCsv(out, title, grid);
-        return writeSpreadsheetCsv(out, grid, matchColumnsAtStart(), {bookmakerName(options.bookmaker), title});
+        return writeSpreadsheetCsv(out, grid, matchColumnsAtStart(),
+                                   {bookmakerInfo(options.bookmaker).name, title});
     };
     if (!out.open(stdout, QIODevice::WriteOnly) || !write() || !out.flush()) {
         printError(u"vorlan-feed: cannot write standard output: %1"_s.arg(out.errorString()));
