@@ -134,9 +134,11 @@ void DrawActions::saveDrawAs()
         const std::unique_ptr<QSettings> settings = windowsettings::open();
         windowsettings::storeSaveChoice(*settings, {QString(), form});
     }
+    // The draw as it is now: a load may have ended while the dialog was open.
+    const Draw saved = m_shownDraw();
     QSaveFile file(path);
     const QString error =
-        drawfile::save(file, {draw.bookmaker, draw.title, *m_grid.gridModel(), m_grid.shownColumns()}, form);
+        drawfile::save(file, {saved.bookmaker, saved.title, *m_grid.gridModel(), m_grid.shownColumns()}, form);
     if (!error.isEmpty())
         m_desktop.showError(&m_window, error);
 }
@@ -162,10 +164,12 @@ void DrawActions::exportPdf()
                                   drawfile::pdfFilter(), &filter);
     if (path.isEmpty())
         return;
-    const DrawPages pages(*m_grid.gridModel(), m_grid.shownColumns(), draw.bookmaker, draw.title,
+    // The draw as it is now: a load may have ended while the dialog was open.
+    const Draw saved = m_shownDraw();
+    const DrawPages pages(*m_grid.gridModel(), m_grid.shownColumns(), saved.bookmaker, saved.title,
                           QDateTime::currentDateTime());
     QSaveFile file(path);
-    const QString error = drawfile::savePdf(file, pages, documentTitle(draw));
+    const QString error = drawfile::savePdf(file, pages, documentTitle(saved));
     if (!error.isEmpty())
         m_desktop.showError(&m_window, error);
 }

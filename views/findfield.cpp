@@ -150,14 +150,18 @@ bool FindField::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
             skinelement::setStyleProperty(m_view, "finding", event->type() == QEvent::FocusIn);
         // The field's own keys win over the window's shortcuts.
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (event->type() == QEvent::ShortcutOverride && isFieldKey(key)) {
-            event->accept();
-            return false;
-        }
-        if (event->type() == QEvent::KeyPress && isFieldKey(key) && key->key() == Qt::Key_Escape) {
-            dismiss();
-            return true;
+        if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (!isFieldKey(key))
+                return QFrame::eventFilter(watched, event);
+            if (event->type() == QEvent::ShortcutOverride) {
+                event->accept();
+                return false;
+            }
+            if (key->key() == Qt::Key_Escape) {
+                dismiss();
+                return true;
+            }
         }
     } else if (event->type() == QEvent::Resize && isVisible()) {
         placeOverView();
