@@ -4,6 +4,9 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QScreen>
 
 namespace {
 
@@ -39,4 +42,14 @@ QString SystemDesktop::saveFileName(QWidget *parent, const QString &caption, con
                                     const QString &filters, QString *selectedFilter)
 {
     return QFileDialog::getSaveFileName(parent, caption, suggestedPath, filters, selectedFilter);
+}
+
+void SystemDesktop::printPreview(QWidget *parent, QPrinter &printer, const std::function<void(QPrinter &)> &paint)
+{
+    QPrintPreviewDialog dialog(&printer, parent);
+    // Large enough to read a page; the dialog's own size shows a thumbnail.
+    if (const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        dialog.resize(screen->availableGeometry().size() * 0.75);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&paint](QPrinter *p) { paint(*p); });
+    dialog.exec();
 }

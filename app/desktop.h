@@ -3,10 +3,14 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
+class QPrinter;
 class QWidget;
 
-// What the window asks of the desktop: message boxes and the browser.
-// Tests hand in their own, so no test waits on a modal box.
+// What the window asks of the desktop: message boxes, the file dialog, the
+// print preview and the browser. Tests hand in their own, so no test waits
+// on a modal box.
 class Desktop
 {
 public:
@@ -24,6 +28,10 @@ public:
     // offered first and comes back as the one chosen. Empty when cancelled.
     virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &suggestedPath,
                                  const QString &filters, QString *selectedFilter) = 0;
+    // The print preview of what paint draws on printer, from which the user
+    // sets the printer up and prints; paint runs for every view the preview
+    // asks for and for the printing itself.
+    virtual void printPreview(QWidget *parent, QPrinter &printer, const std::function<void(QPrinter &)> &paint) = 0;
 };
 
 class SystemDesktop final : public Desktop
@@ -34,4 +42,5 @@ public:
     void openUrl(const QUrl &url) override;
     QString saveFileName(QWidget *parent, const QString &caption, const QString &suggestedPath,
                          const QString &filters, QString *selectedFilter) override;
+    void printPreview(QWidget *parent, QPrinter &printer, const std::function<void(QPrinter &)> &paint) override;
 };

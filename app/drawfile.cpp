@@ -1,18 +1,73 @@
 #include "app/drawfile.h"
 
+#include "grid/tablewriter.h"
+#include "views/drawpages.h"
+
+#include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
+#include <QPdfWriter>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// What stands for a character that Windows, macOS or Linux refuse in a
+// file name; 0 for none.
+QChar standIn(QChar c)
+{
+    switch (c.unicode()) {
+    case u'/':
+    case u'\\':
+    case u'|':
+    case u':':
+        return u'-';
+    case u'"':
+        return u'\'';
+    case u'<':
+        return u'(';
+    case u'>':
+        return u')';
+    case u'?':
+    case u'*':
+        return u'_';
+    default:
+        break;
+    }
+    return c.unicode() < 0x20 || c.unicode() == 0x7F ? QChar(u' ') : QChar();
+}
+
+// Names Windows keeps for devices, whatever the suffix.
+bool isDeviceName(const QString &base)
+{
+    static const QStringList names{u"CON"_s, u"PRN"_s, u"AUX"_s, u"NUL"_s};
+    const QString upper = base.toUpper();
+    if (names.contains(upper))
+        return true;
+    return upper.size() == 4 && (upper.startsWith(u"COM"_s) || upper.startsWith(u"LPT"_s))
+           && upper.back() >= u'1' && upper.back() <= u'9';
+}
+
+// Most file systems take 255 bytes a name; a Cyrillic letter is two in UTF-8.
+constexpr qsizetype kMaxNameBytes = 200;
+
+} // namespace
+
 QString drawfile::plainFilter()
 {
-    return u"CSV, comma-separated (*.csv)"_s;
+    return QCoreApplication::translate("drawfile", "CSV, comma-separated (*.csv)");
 }
 
 QString drawfile::spreadsheetFilter()
 {
-    return u"CSV for a spreadsheet in this locale (*.csv)"_s;
+    return QCoreApplication::translate("drawfile", "CSV for a spreadsheet in this locale (*.csv)");
+}
+
+QString drawfile::pdfFilter()
+{
+    return QCoreApplication::translate("drawfile", "PDF document (*.pdf)");
 }
 
 CsvForm drawfile::formOfFilter(const QString &filter)
@@ -20,10 +75,53 @@ CsvForm drawfile::formOfFilter(const QString &filter)
     return filter == spreadsheetFilter() ? CsvForm::Spreadsheet : CsvForm::Plain;
 }
 
-QString drawfile::save(QSaveFile &file, const QString &title, const GridModel &grid, CsvForm form)
+QString drawfile::filterOfForm(CsvForm form)
+{
+    return form == CsvForm::Spreadsheet ? spreadsheetFilter() : plainFilter();
+}
+
+QString drawfile::suggestedName(const QString &bookmaker, const QString &title, const QString &suffix)
+{
+    const QString joined = title.trimmed().isEmpty() ? bookmaker : bookmaker + u" - "_s + title;
+    QString name;
+    for (const QChar c : joined) {
+        const QChar in = standIn(c);
+        const QChar out = in.isNull() ? c : in;
+        if (out.isSpace() && (name.isEmpty() || name.back() == u' '))
+            continue;
+        name += out.isSpace() ? QChar(u' ') : out;
+    }
+    // Windows drops trailing blanks and dots; a leading dot hides the file.
+    while (!name.isEmpty() && (name.back() == u' ' || name.back() == u'.'))
+        name.chop(1);
+    while (!name.isEmpty() && (name.front() == u' ' || name.front() == u'.'))
+        name.remove(0, 1);
+    while (name.toUtf8().size() > kMaxNameBytes) {
+        name.chop(name.size() > 1 && name.back().isLowSurrogate() ? 2 : 1);
+        while (!name.isEmpty() && (name.back() == u' ' || name.back() == u'.'))
+            name.chop(1);
+    }
+    if (name.isEmpty())
+        name = u"draw"_s;
+    if (isDeviceName(name))
+        name += u'_';
+    return name + u'.' + suffix;
+}
+
+QString drawfile::startFolder(const QString &remembered)
+{
+    if (!remembered.isEmpty() && QDir(remembered).exists())
+        return remembered;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QDir(documents).exists())
+        return documents;
+    return QDir::homePath();
+}
+
+QString drawfile::save(QSaveFile &file, const ShownDraw &draw, CsvForm form)
 {
     const auto notSaved = [&file](const QString &reason) {
-        return u"The draw was not saved to %1: %2"_s.arg(QDir::toNativeSeparators(file.fileName()), reason);
+        return QCoreApplication::translate("drawfile", "The draw was not saved to %1: %2").arg(QDir::toNativeSeparators(file.fileName()), reason);
     };
     const auto failed = [&file, &notSaved](const QString &reason) {
         file.cancelWriting();
@@ -32,8 +130,38 @@ QString drawfile::save(QSaveFile &file, const QString &title, const GridModel &g
     };
     if (!file.open(QIODevice::WriteOnly))
         return failed(file.errorString());
-    if (!writeDrawCsv(file, title, grid, form))
-        return failed(file.errorString().isEmpty() ? u"the file refused the text"_s : file.errorString());
+    const bool written = form == CsvForm::Plain
+                             ? writeDrawCsv(file, draw.title, draw.grid)
+                             : writeSpreadsheetCsv(file, draw.grid, draw.columns, {draw.bookmaker, draw.title});
+    if (!written)
+        return failed(file.errorString().isEmpty() ? QCoreApplication::translate("drawfile", "the file refused the text") : file.errorString());
+    if (!file.commit())
+        return notSaved(file.errorString());
+    return {};
+}
+
+QString drawfile::savePdf(QSaveFile &file, const DrawPages &pages, const QString &documentTitle)
+{
+    const auto notSaved = [&file](const QString &reason) {
+        return QCoreApplication::translate("drawfile", "The PDF was not saved to %1: %2")
+            .arg(QDir::toNativeSeparators(file.fileName()), reason);
+    };
+    if (!file.open(QIODevice::WriteOnly)) {
+        file.cancelWriting();
+        file.commit();
+        return notSaved(file.errorString());
+    }
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(documentTitle);
+        writer.setCreator(u"Vorlan"_s);
+        const bool letter = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
+        writer.setPageSize(QPageSize(letter ? QPageSize::Letter : QPageSize::A4));
+        writer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+        writer.setPageOrientation(pages.orientationFor(writer));
+        pages.paint(writer);
+    }
+    // A refused write fails the commit, which then removes the temporary file.
     if (!file.commit())
         return notSaved(file.errorString());
     return {};

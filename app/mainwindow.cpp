@@ -1,7 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/desktop.h"
-#include "app/drawfile.h"
+#include "app/drawactions.h"
 #include "app/drawtitle.h"
 #include "app/picturedecode.h"
 #include "views/linklabel.h"
@@ -197,7 +197,7 @@ void TForm1::createDrawPage()
     m_matches = new GridModel(matchGridColumns(), this);
     NX = place(new GridView(spSkinTabSheet2), u"NX"_s, QRect(2, 43, 671, 293));
     NX->setGridModel(m_matches);
-    NX->setImages(ImageList1, {u"Football"_s, u"Hockey"_s});
+    NX->setImages(ImageList1, sportNames());
 
     const QStringList captions{u"One Bets Bookmaker"_s, u"Double Bets Bookmaker"_s,
                                u"One Bets Pool"_s,      u"Double Bets Pool"_s,
@@ -248,7 +248,7 @@ void TForm1::nameComponents()
     spSkinTabSheet2->setAccessibleName(u"Draw page"_s);
     spSkinPanel1->setAccessibleName(u"Bookmaker"_s);
     NX->setAccessibleName(u"Matches of the draw"_s);
-    NX->texts()->setHeaderNames({u"Sport"_s});
+    NX->texts()->setHeaderNames({sportColumnName()});
     MX->setAccessibleName(u"Method rows of the clicked match"_s);
 }
 
@@ -286,42 +286,27 @@ void TForm1::bindShortcuts()
     // Ctrl+C takes the selected rows, so more than one can be selected.
     NX->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
-    saveDrawAction = new QAction(u"Save draw as\u2026"_s, this);
-    saveDrawAction->setObjectName(u"saveDrawAction"_s);
-    saveDrawAction->setShortcut(QKeySequence::Save);
-    saveDrawAction->setShortcutContext(Qt::WindowShortcut);
-    connect(saveDrawAction, &QAction::triggered, this, handler(&TForm1::saveDrawAs));
-    addAction(saveDrawAction);
-    NX->setContextMenuPolicy(Qt::ActionsContextMenu);
-    NX->addAction(saveDrawAction);
+    drawActions = new DrawActions(
+        m_desktop, *NX, *this,
+        [this] {
+            const Bookmaker shown = ch2->isChecked()   ? Bookmaker::MarathonBet
+                                    : ch3->isChecked() ? Bookmaker::OneXBet
+                                                       : Bookmaker::FonBet;
+            return DrawActions::Draw{bookmakerInfo(shown).name, savedTitle(m_drawTitle, m_drawIncomplete)};
+        },
+        [this](const std::function<void()> &run) { guarded(run); });
+    saveDrawAction = drawActions->saveDrawAction;
 
     // Like the REFRESH button, they work only on the draw page.
     const auto followPage = [this, refresh](int page) {
         refresh->setEnabled(page == kDrawPage);
-        saveDrawAction->setEnabled(page == kDrawPage);
+        drawActions->setDrawPageShown(page == kDrawPage && !m_load);
     };
     followPage(Page->currentIndex());
     connect(Page, &QTabWidget::currentChanged, this, followPage);
 
     // Keys for the buttons and boxes, which take no focus.
     new WindowKeys(*this, [this](const std::function<void()> &action) { guarded(action); });
-}
-
-void TForm1::saveDrawAs()
-{
-    QString filter = drawfile::plainFilter();
-    const QString suggested =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(u"draw.csv"_s);
-    const QString path = m_desktop.saveFileName(
-        this, u"Save draw as"_s, suggested,
-        drawfile::plainFilter() + u";;"_s + drawfile::spreadsheetFilter(), &filter);
-    if (path.isEmpty())
-        return;
-    QSaveFile file(path);
-    const QString error = drawfile::save(file, savedTitle(m_drawTitle, m_drawIncomplete), *m_matches,
-                                         drawfile::formOfFilter(filter));
-    if (!error.isEmpty())
-        m_desktop.showError(this, error);
 }
 
 void TForm1::restoreArrangement()
@@ -528,6 +513,8 @@ void TForm1::showStartProgress(qint64 received)
 void TForm1::followWork()
 {
     spSkinXFormButton1->setEnabled(!m_starting);
+    // Nothing to save, print or find while a load is bringing the next rows.
+    drawActions->setDrawPageShown(Page->currentIndex() == kDrawPage && !m_load);
     showStartProgress(m_load ? m_load->received() : 0);
     const bool busy = isBusy();
     if (busy == m_busyCursor)

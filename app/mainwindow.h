@@ -15,6 +15,7 @@
 class Desktop;
 class FeedReply;
 class ProbeReply;
+class DrawActions;
 class QAction;
 class QCloseEvent;
 class GridModel;
@@ -94,6 +95,7 @@ public:
     QList<QPixmap> ImageList1;                 // match grid column 0: football, hockey puck
     QList<QIcon> ImageList2;                   // tabs: information sign, then one emblem per bookmaker
     QAction *saveDrawAction = nullptr;         // "Save draw as…": Ctrl+S and the match grid's menu
+    DrawActions *drawActions = nullptr;        // the match grid's menu and keys: copy, find, save, print
 
     GridModel &matches() const { return *m_matches; } // what NX shows
     GridModel &details() const { return *m_details; } // what MX shows
@@ -109,8 +111,6 @@ private:
     void explainColumns();
     void nameComponents();
     void bindShortcuts();
-    // Asks where, then writes the shown draw there; a failure says so.
-    void saveDrawAs();
     // The window's place and the match grid's columns as the last run left
     // them; kept when the window closes.
     void restoreArrangement();

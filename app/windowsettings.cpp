@@ -10,6 +10,10 @@ namespace {
 const QString kPosition = u"window/position"_s;
 const QString kWidths = u"matchGrid/columnWidths"_s;
 const QString kOrder = u"matchGrid/columnOrder"_s;
+const QString kSaveFolder = u"save/folder"_s;
+const QString kSaveForm = u"save/csvForm"_s;
+const QString kPlain = u"plain"_s;
+const QString kSpreadsheet = u"spreadsheet"_s;
 
 // Numbers kept as a readable list, "25, 20, 65".
 QStringList numbersText(const QList<int> &numbers)
@@ -63,5 +67,28 @@ void windowsettings::store(QSettings &settings, const Stored &stored)
         settings.setValue(kWidths, numbersText(stored.matchColumns->widths));
         settings.setValue(kOrder, numbersText(stored.matchColumns->order));
     }
+    settings.sync();
+}
+
+windowsettings::SaveChoice windowsettings::loadSaveChoice(QSettings &settings)
+{
+    SaveChoice choice;
+    if (settings.status() != QSettings::NoError)
+        return choice;
+    choice.folder = settings.value(kSaveFolder).toString();
+    const QString form = settings.value(kSaveForm).toString();
+    if (form == kPlain)
+        choice.form = CsvForm::Plain;
+    else if (form == kSpreadsheet)
+        choice.form = CsvForm::Spreadsheet;
+    return choice;
+}
+
+void windowsettings::storeSaveChoice(QSettings &settings, const SaveChoice &choice)
+{
+    if (!choice.folder.isEmpty())
+        settings.setValue(kSaveFolder, choice.folder);
+    if (choice.form)
+        settings.setValue(kSaveForm, *choice.form == CsvForm::Spreadsheet ? kSpreadsheet : kPlain);
     settings.sync();
 }

@@ -108,16 +108,14 @@ private:
 
 // Straight from the grid's cells: numbers written by to_chars, no string per
 // cell, a device write per block of records.
-bool writeDrawCsv(QIODevice &out, const QString &title, const GridModel &grid, CsvForm form)
+bool writeDrawCsv(QIODevice &out, const QString &title, const GridModel &grid)
 {
     Q_ASSERT(grid.columnCount() >= matchcol::Count); // the match grid
-    const char separator = char(csvSeparator(form, grid.decimalSeparator()).unicode());
+    const char separator = char(csvSeparator(CsvForm::Plain, grid.decimalSeparator()).unicode());
     const QByteArray decimalSeparator = QString(grid.decimalSeparator()).toUtf8();
     const GridRows &cells = grid.cells();
     QStringEncoder utf8(QStringEncoder::Utf8);
     RecordBlock block(out);
-    if (form == CsvForm::Spreadsheet)
-        block.bytes() += "\xEF\xBB\xBF";
     // A lone empty field is written as "", so that no record is an empty line.
     if (title.isEmpty())
         block.bytes() += "\"\"";
@@ -155,11 +153,11 @@ bool writeDrawCsv(QIODevice &out, const QString &title, const GridModel &grid, C
     return block.flush();
 }
 
-QByteArray drawCsv(const QString &title, const GridModel &grid, CsvForm form)
+QByteArray drawCsv(const QString &title, const GridModel &grid)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    writeDrawCsv(buffer, title, grid, form);
+    writeDrawCsv(buffer, title, grid);
     return bytes;
 }

@@ -1,5 +1,7 @@
 #include "grid/gridlayouts.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -65,6 +67,16 @@ QList<ColumnSpec> matchGridColumns()
     }
     Q_ASSERT(c.size() == matchcol::Count);
     return c;
+}
+
+QString sportColumnName()
+{
+    return QCoreApplication::translate("MatchGrid", "Sport");
+}
+
+QStringList sportNames()
+{
+    return {QCoreApplication::translate("MatchGrid", "Football"), QCoreApplication::translate("MatchGrid", "Hockey")};
 }
 
 QList<ColumnSpec> detailGridColumns()

@@ -3,6 +3,7 @@
 #include "grid/gridcolumn.h"
 
 #include <QList>
+#include <QStringList>
 
 // Colours the desktop's scheme stands for on Windows; fixed here so the
 // grids look the same on every platform.
@@ -28,6 +29,13 @@ enum : int {
 
 // The 32 columns of the match grid NX.
 QList<ColumnSpec> matchGridColumns();
+
+// Where a text stands for the sport column's pictures (a copy, a file, a
+// printout, a screen reader): the header's name, "Sport", and the pictures'
+// names by image index, "Football" and "Hockey". Translated when a
+// translation is installed.
+QString sportColumnName();
+QStringList sportNames();
 
 // The five columns of the match detail grid MX.
 QList<ColumnSpec> detailGridColumns();

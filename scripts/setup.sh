@@ -17,6 +17,9 @@ packages+=(dpkg-dev lintian desktop-file-utils appstream file)
 packages+=(libpugixml-dev)
 # The screen-reader test: the real window on Xvfb, read over AT-SPI.
 packages+=(at-spi2-core python3-pyatspi dbus xvfb xauth)
+# The exported PDF is read back by the tests (pdftotext), and the spreadsheet
+# form by Python's csv module.
+packages+=(poppler-utils python3)
 packages+=("$@")
 
 sudo=""

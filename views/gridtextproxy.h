@@ -20,6 +20,7 @@ public:
     void setHeaderNames(const QStringList &names);
     // Names of the image cells' pictures, by image index.
     void setImageNames(const QStringList &names);
+    const QStringList &imageNames() const { return m_imageNames; }
 
     // The header's caption, or its name when it shows a picture.
     QString headerName(int column) const;

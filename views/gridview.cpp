@@ -6,6 +6,7 @@
 #include "views/gridheader.h"
 #include "views/gridtextproxy.h"
 #include "grid/gridmodel.h"
+#include "grid/tablewriter.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -168,46 +169,33 @@ bool GridView::viewportEvent(QEvent *event)
     return true;
 }
 
-namespace {
-
-// One field of a tab-separated line: tabs and line breaks would split it.
-QString tsvField(QString text)
+ShownColumns GridView::shownColumns() const
 {
-    for (QChar &c : text) {
-        if (c == u'\t' || c == u'\n' || c == u'\r')
-            c = u' ';
-    }
-    return text;
-}
-
-} // namespace
-
-QString GridView::selectedRowsText() const
-{
+    ShownColumns shown;
+    shown.imageNames = m_texts->imageNames();
     const QHeaderView *header = horizontalHeader();
-    QList<int> columns;
     for (int visual = 0; visual < header->count(); ++visual) {
         const int column = header->logicalIndex(visual);
-        if (!isColumnHidden(column))
-            columns << column;
+        if (isColumnHidden(column))
+            continue;
+        shown.numbers << column;
+        shown.captions << m_texts->headerName(column);
     }
+    return shown;
+}
+
+QList<int> GridView::selectedRowNumbers() const
+{
     QList<int> rows;
     for (const QModelIndex &index : selectionModel()->selectedRows())
         rows << index.row();
     std::sort(rows.begin(), rows.end());
+    return rows;
+}
 
-    QStringList lines;
-    QStringList fields;
-    for (int column : std::as_const(columns))
-        fields << tsvField(m_texts->headerName(column));
-    lines << fields.join(u'\t');
-    for (int row : std::as_const(rows)) {
-        fields.clear();
-        for (int column : std::as_const(columns))
-            fields << tsvField(m_texts->cellText(m_texts->index(row, column)));
-        lines << fields.join(u'\t');
-    }
-    return lines.join(u'\n') + u'\n';
+QString GridView::selectedRowsText() const
+{
+    return m_model ? tableText(*m_model, shownColumns(), selectedRowNumbers(), TableForm::TabSeparated) : QString();
 }
 
 void GridView::copySelectedRows() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grid/showncolumns.h"
+
 #include <QPersistentModelIndex>
 #include <QTableView>
 
@@ -62,6 +64,11 @@ public:
     void resetColumns();
     static constexpr int kMaxColumnWidth = 2000;
 
+    // The columns shown, in their shown order, under their header names,
+    // with the pictures' names.
+    ShownColumns shownColumns() const;
+    // The selected rows, top to bottom.
+    QList<int> selectedRowNumbers() const;
     // The selected rows as tab-separated text, ready to paste into a
     // spreadsheet: a header line with the shown columns in their shown order,
     // then one line per selected row, top to bottom. Pictures give their names.

@@ -2,6 +2,8 @@
 
 #include "app/desktop.h"
 
+#include <QPageLayout>
+#include <QPrinter>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -22,14 +24,36 @@ struct FakeDesktop final : Desktop
     // What the save dialog answers: a path (empty: cancelled) and a filter.
     QString savePath;
     QString saveFilter;
+    // What it was asked with.
     QStringList filtersOffered;
-    QString saveFileName(QWidget *, const QString &, const QString &, const QString &filters,
+    QString filterOffered;
+    QString suggestedPath;
+    QString saveFileName(QWidget *, const QString &, const QString &suggested, const QString &filters,
                          QString *selectedFilter) override
     {
         log << u"save dialog"_s;
         filtersOffered = filters.split(u";;"_s);
+        filterOffered = *selectedFilter;
+        suggestedPath = suggested;
         if (!saveFilter.isEmpty())
             *selectedFilter = saveFilter;
         return savePath;
+    }
+
+    // Where the previewed pages go, as a PDF; empty: nothing is painted.
+    QString printPath;
+    // The printer as the preview got it.
+    QString printDocName;
+    QPageLayout::Orientation printOrientation = QPageLayout::Portrait;
+    void printPreview(QWidget *, QPrinter &printer, const std::function<void(QPrinter &)> &paint) override
+    {
+        log << u"print preview"_s;
+        printDocName = printer.docName();
+        printOrientation = printer.pageLayout().orientation();
+        if (printPath.isEmpty())
+            return;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printPath);
+        paint(printer);
     }
 };

@@ -2,10 +2,15 @@
 #include "grid/csvwriter.h"
 #include "grid/gridlayouts.h"
 #include "grid/gridmodel.h"
+#include "grid/tablewriter.h"
+#include "views/drawpages.h"
+#include "tests/support/poppler.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -47,7 +52,24 @@ struct Draw
             grid.SetCellText(matchcol::Pool1, r, u"12,5"_s);
         }
     }
+
+    drawfile::ShownDraw shown(const QString &title) const
+    {
+        return {u"FonBet"_s, title, grid, matchColumnsAtStart()};
+    }
 };
+
+// What the shared writers write for the draw in form.
+QByteArray written(const drawfile::ShownDraw &draw, CsvForm form)
+{
+    if (form == CsvForm::Plain)
+        return drawCsv(draw.title, draw.grid);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    writeSpreadsheetCsv(buffer, draw.grid, draw.columns, {draw.bookmaker, draw.title});
+    return bytes;
+}
 
 QByteArray contents(const QString &path)
 {
@@ -67,6 +89,126 @@ private Q_SLOTS:
         QCOMPARE(drawfile::formOfFilter(drawfile::plainFilter()), CsvForm::Plain);
         QCOMPARE(drawfile::formOfFilter(drawfile::spreadsheetFilter()), CsvForm::Spreadsheet);
         QVERIFY(drawfile::plainFilter() != drawfile::spreadsheetFilter());
+        for (CsvForm form : {CsvForm::Plain, CsvForm::Spreadsheet})
+            QCOMPARE(drawfile::formOfFilter(drawfile::filterOfForm(form)), form);
+    }
+
+    void suggestedName_data()
+    {
+        QTest::addColumn<QString>("bookmaker");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("name");
+
+        QTest::newRow("as it is") << u"FonBet"_s << u"Тираж 1234 Футбол-Хоккей"_s << u"csv"_s
+                                  << u"FonBet - Тираж 1234 Футбол-Хоккей.csv"_s;
+        QTest::newRow("slash") << u"FonBet"_s << u"Тираж 1234 Футбол/Хоккей"_s << u"csv"_s
+                               << u"FonBet - Тираж 1234 Футбол-Хоккей.csv"_s;
+        QTest::newRow("colon") << u"MarathonBet"_s << u"Тираж 12:30"_s << u"csv"_s
+                               << u"MarathonBet - Тираж 12-30.csv"_s;
+        QTest::newRow("double quotes") << u"1XBet"_s << u"Тираж \"Весна\""_s << u"pdf"_s
+                                       << u"1XBet - Тираж 'Весна'.pdf"_s;
+        QTest::newRow("every refused character")
+            << u"FonBet"_s << u"a<b>c?d*e|f\\g"_s << u"csv"_s << u"FonBet - a(b)c_d_e-f-g.csv"_s;
+        QTest::newRow("line breaks and tabs run together")
+            << u"FonBet"_s << u"Тираж\r\n  5\t6"_s << u"csv"_s << u"FonBet - Тираж 5 6.csv"_s;
+        QTest::newRow("trailing dots and blanks") << u"FonBet"_s << u"Тираж 5. . "_s << u"csv"_s
+                                                  << u"FonBet - Тираж 5.csv"_s;
+        QTest::newRow("no title") << u"FonBet"_s << QString() << u"csv"_s << u"FonBet.csv"_s;
+        QTest::newRow("blank title") << u"FonBet"_s << u"  \t"_s << u"pdf"_s << u"FonBet.pdf"_s;
+        QTest::newRow("nothing left") << QString() << QString() << u"csv"_s << u"draw.csv"_s;
+        QTest::newRow("a Windows device name") << u"CON"_s << QString() << u"csv"_s << u"CON_.csv"_s;
+    }
+
+    void suggestedName()
+    {
+        QFETCH(QString, bookmaker);
+        QFETCH(QString, title);
+        QFETCH(QString, suffix);
+        QFETCH(QString, name);
+        QCOMPARE(drawfile::suggestedName(bookmaker, title, suffix), name);
+    }
+
+    // Most file systems take 255 bytes a name; a long Cyrillic title is cut
+    // well before, on a whole character.
+    void longTitleIsCut()
+    {
+        const QString name = drawfile::suggestedName(u"FonBet"_s, QString(300, u'Ж') + u"😀"_s, u"csv"_s);
+        QVERIFY2(name.toUtf8().size() <= 210, qPrintable(name));
+        QVERIFY(name.startsWith(u"FonBet - ЖЖЖ"_s));
+        QVERIFY(name.endsWith(u"Ж.csv"_s));
+        QCOMPARE(QString::fromUtf8(name.toUtf8()), name); // no half of a pair
+    }
+
+    void startFolder_data()
+    {
+        QTest::addColumn<bool>("rememberedExists");
+        QTest::addColumn<bool>("documentsExists");
+        QTest::addColumn<QString>("expected"); // remembered, documents or home
+
+        QTest::newRow("remembered") << true << true << u"remembered"_s;
+        QTest::newRow("remembered folder gone") << false << true << u"documents"_s;
+        QTest::newRow("no Documents folder") << false << false << u"home"_s;
+    }
+
+    // The dialog never opens in the working folder: the remembered folder,
+    // else Documents, else home.
+    void startFolder()
+    {
+        QFETCH(bool, rememberedExists);
+        QFETCH(bool, documentsExists);
+        QFETCH(QString, expected);
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qunsetenv("XDG_CONFIG_HOME");
+        if (documentsExists)
+            QVERIFY(QDir(home.path()).mkdir(u"Documents"_s));
+        const QString remembered = home.filePath(u"draws"_s);
+        if (rememberedExists)
+            QVERIFY(QDir(home.path()).mkdir(u"draws"_s));
+
+        const QString folder = drawfile::startFolder(remembered);
+        qputenv("HOME", oldHome);
+        if (!oldConfig.isEmpty())
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+        const QString wanted = expected == u"remembered" ? remembered
+                               : expected == u"documents" ? home.filePath(u"Documents"_s)
+                                                          : home.path();
+        QCOMPARE(QDir(folder).canonicalPath(), QDir(wanted).canonicalPath());
+        QCOMPARE(drawfile::startFolder(QString()).isEmpty(), false);
+    }
+
+    // The PDF goes where the CSV goes, the same way: whole or not at all,
+    // titled as the draw, its text readable.
+    void savesPdf()
+    {
+        Draw draw;
+        const DrawPages pages(draw.grid, matchColumnsAtStart(), u"FonBet"_s, u"Тираж 5"_s,
+                              QDateTime(QDate(2025, 3, 12), QTime(14, 5)));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"draw.pdf"_s);
+        {
+            QSaveFile file(path);
+            QCOMPARE(drawfile::savePdf(file, pages, u"FonBet - Тираж 5"_s), QString());
+        }
+        QVERIFY(contents(path).startsWith("%PDF-"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"draw.pdf"_s});
+        const poppler::Run info = poppler::info(path);
+        QVERIFY2(info.ok, qPrintable(info.error));
+        QCOMPARE(poppler::infoField(info.out, u"Title"_s), u"FonBet - Тираж 5"_s);
+        QCOMPARE(poppler::infoField(info.out, u"Creator"_s), u"Vorlan"_s);
+        const poppler::Run text = poppler::text(path);
+        QVERIFY2(text.ok, qPrintable(text.error));
+        QVERIFY2(text.out.contains(u"Home team 2"_s), qPrintable(text.out));
+
+        const QString missing = dir.filePath(u"missing/draw.pdf"_s);
+        QSaveFile file(missing);
+        const QString error = drawfile::savePdf(file, pages, u"FonBet - Тираж 5"_s);
+        QVERIFY2(error.startsWith(u"The PDF was not saved to "_s), qPrintable(error));
+        QVERIFY(error.contains(QDir::toNativeSeparators(missing)));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"draw.pdf"_s});
     }
 
     void savesBothForms_data()
@@ -90,8 +232,8 @@ private Q_SLOTS:
         old.close();
 
         QSaveFile file(path);
-        QCOMPARE(drawfile::save(file, u"Тираж 5"_s, draw.grid, form), QString());
-        QCOMPARE(contents(path), drawCsv(u"Тираж 5"_s, draw.grid, form));
+        QCOMPARE(drawfile::save(file, draw.shown(u"Тираж 5"_s), form), QString());
+        QCOMPARE(contents(path), written(draw.shown(u"Тираж 5"_s), form));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"draw.csv"_s});
     }
 
@@ -135,10 +277,10 @@ private Q_SLOTS:
         QString error;
         if (fullDisk) {
             FullDiskFile file(path);
-            error = drawfile::save(file, u"Title"_s, draw.grid, CsvForm::Spreadsheet);
+            error = drawfile::save(file, draw.shown(u"Title"_s), CsvForm::Spreadsheet);
         } else {
             QSaveFile file(path);
-            error = drawfile::save(file, u"Title"_s, draw.grid, CsvForm::Spreadsheet);
+            error = drawfile::save(file, draw.shown(u"Title"_s), CsvForm::Spreadsheet);
         }
         QVERIFY2(error.startsWith(u"The draw was not saved to "_s), qPrintable(error));
         QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
@@ -149,5 +291,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DrawFileTest)
+QTEST_MAIN(DrawFileTest)
 #include "tst_drawfile.moc"

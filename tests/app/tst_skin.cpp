@@ -4,7 +4,9 @@
 #include "grid/gridlayouts.h"
 #include "grid/gridmodel.h"
 #include "tests/app/fakedesktop.h"
+#include "views/findfield.h"
 #include "views/gridview.h"
+#include "views/matchfinder.h"
 #include "views/skinelement.h"
 #include "views/skincaption.h"
 
@@ -114,6 +116,7 @@ private Q_SLOTS:
     void selectionShowsOnlyWithFocus();
     void currentCellHasAFocusFrame_data();
     void currentCellHasAFocusFrame();
+    void foundRowShowsWhileFinding();
 
     void captionFollowsWindow();
     void frameDrawnAroundClient();
@@ -227,7 +230,8 @@ void TestSkin::skinElementsInUseHaveRules()
             inUse << element;
     }
     const QSet<QString> expected{u"form"_s,  u"tab"_s,      u"stdlabel"_s, u"resizebutton"_s,
-                                 u"panel"_s, u"radiobox"_s, u"label"_s,    u"button"_s};
+                                 u"panel"_s, u"radiobox"_s, u"label"_s,    u"button"_s,
+                                 u"findfield"_s};
     QCOMPARE(inUse, expected);
 
     const QString sheet = skinStyleSheet();
@@ -385,6 +389,49 @@ void TestSkin::currentCellHasAFocusFrame()
     shot = view->viewport()->grab().toImage();
     for (const QPoint &edge : edges)
         QVERIFY(shot.pixelColor(edge) != frame);
+}
+
+// The find field takes the focus from the match grid, yet the row it found
+// shows selected, in the grid's own maroon, until the focus goes elsewhere.
+void TestSkin::foundRowShowsWhileFinding()
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *view = new GridView;
+    view->setObjectName(u"NX"_s);
+    auto *other = new QLineEdit;
+    layout->addWidget(view);
+    layout->addWidget(other);
+    GridModel model(matchGridColumns());
+    model.AppendRows(3);
+    for (int row = 0; row < 3; ++row)
+        model.SetCellText(matchcol::Home, row, u"Team %1"_s.arg(row));
+    view->setGridModel(&model);
+    FindField field(view);
+    MatchFinder finder(*view, field);
+    window.resize(671, 200);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    finder.open();
+    QTRY_VERIFY(field.edit()->hasFocus());
+    QTest::keyClicks(field.edit(), u"team 1"_s);
+    QCOMPARE(view->selectedRowNumbers(), QList<int>{1});
+    const QPoint cell = view->visualRect(model.index(1, matchcol::Away)).center();
+    // Maroon, give or take the style's shading of the current row.
+    const auto selected = [&] {
+        const QColor colour = view->viewport()->grab().toImage().pixelColor(cell);
+        return std::abs(colour.red() - 128) <= 4 && colour.green() <= 4 && colour.blue() <= 4;
+    };
+    QTRY_VERIFY(selected());
+
+    QTest::keyClick(field.edit(), Qt::Key_Escape);
+    QTRY_VERIFY(view->hasFocus());
+    QVERIFY(selected());
+    other->setFocus();
+    QTRY_VERIFY(!view->hasFocus());
+    QCOMPARE(view->viewport()->grab().toImage().pixelColor(cell), QColor(Qt::white));
 }
 
 void TestSkin::captionFollowsWindow()

@@ -1,9 +1,11 @@
 #include "tests/app/windowfixture.h"
 #include "app/drawfile.h"
 #include "grid/csvwriter.h"
+#include "grid/tablewriter.h"
 #include "views/radiobox.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -21,6 +23,9 @@ class WindowExportTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Every test starts as a first run: no remembered folder or form.
+    void init() { QFile::remove(OwnSettings::file()); }
+
     // F5 is REFRESH wherever the focus is, through the same error guard; the
     // buttons and boxes still take no focus.
     void f5RefreshesWithoutFocus()
@@ -110,8 +115,15 @@ private Q_SLOTS:
         QCOMPARE(f.desktop.filtersOffered, (QStringList{drawfile::plainFilter(), drawfile::spreadsheetFilter()}));
         QFile saved(f.desktop.savePath);
         QVERIFY(saved.open(QIODevice::ReadOnly));
-        const CsvForm form = spreadsheet ? CsvForm::Spreadsheet : CsvForm::Plain;
-        QCOMPARE(saved.readAll(), drawCsv(u"Fon draw"_s, f.form.matches(), form));
+        QByteArray expected;
+        if (spreadsheet) {
+            QBuffer buffer(&expected);
+            buffer.open(QIODevice::WriteOnly);
+            writeSpreadsheetCsv(buffer, f.form.matches(), f.form.NX->shownColumns(), {u"FonBet"_s, u"Fon draw"_s});
+        } else {
+            expected = drawCsv(u"Fon draw"_s, f.form.matches());
+        }
+        QCOMPARE(saved.readAll(), expected);
     }
 
     // A cut download is marked in the saved file as on the label: the rows

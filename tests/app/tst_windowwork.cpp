@@ -313,7 +313,10 @@ private Q_SLOTS:
         QCOMPARE(f.visiblePickColumns(), QList<int>{matchcol::AOB});
         Fixture::press(f.form.pickBoxes[0]);
         QCOMPARE(f.visiblePickColumns(), QList<int>{matchcol::OBB});
+        // The draw being replaced can't be saved meanwhile: its rows are gone.
+        QVERIFY(!f.form.saveDrawAction->isEnabled());
         Fixture::settle(&f.form);
+        QVERIFY(f.form.saveDrawAction->isEnabled());
 
         QCOMPARE(f.visiblePickColumns(), QList<int>{matchcol::OBB});
         QVERIFY(f.form.pickBoxes[0]->isChecked());

@@ -65,8 +65,13 @@ struct OwnSettings
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
     }
 
-    // The file the window keeps its arrangement in.
-    static QString file() { return windowsettings::open()->fileName(); }
+    // The file the window keeps its arrangement in; the test's own, even
+    // before any fixture has set the settings up.
+    static QString file()
+    {
+        const OwnSettings own;
+        return windowsettings::open()->fileName();
+    }
 };
 
 // The window on a fake vendor server with three small draws, shown.

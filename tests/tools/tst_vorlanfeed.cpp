@@ -249,16 +249,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("separator");
         QTest::addColumn<QByteArray>("out");
 
-        // Decimal comma: fields split by ";" so that a spreadsheet in that
-        // locale reads the numbers; commas then need no quotes.
+        // For people: the bookmaker and the title as the sheet's title row,
+        // the captions of the columns the window shows at start, the sport
+        // as text. Decimal comma: fields split by ";" so that a spreadsheet
+        // in that locale reads the numbers; commas then need no quotes.
         const QByteArray semicolons =
-            "\xEF\xBB\xBF\"Тираж \"\"5\"\", весна\"\n"
-            "1;1;12.03;19:30;\"Team \"\"A\"\", Ltd\";\"Line\r\nbreak\";40;35;25;45,5;30;24,5;"
-            "38;30;32;17;38;30;32;17;40;35;25;40;35;25;1;12;1;1X;1;;Лига, Hockey\n"
-            "1;2;12.03;19:30;Спартак;ЦСКА;40;35;25;45,5;30;24,5;"
-            "0;0;0;0;0;0;0;0;0;0;0;0;0;0;;;;;;;Лига, Hockey\n"_ba;
+            "\xEF\xBB\xBF" "FonBet;\"Тираж \"\"5\"\", весна\";;;;;;;;;;;\n"
+            "Sport;#;Date;Time;Home;Away;Pool 1;Pool X;Pool 2;Book 1;Book X;Book 2;DBB\n"
+            "Hockey;1;12.03;19:30;\"Team \"\"A\"\", Ltd\";\"Line\r\nbreak\";40;35;25;45,5;30;24,5;12\n"
+            "Hockey;2;12.03;19:30;Спартак;ЦСКА;40;35;25;45,5;30;24,5;\n"_ba;
         QTest::newRow("decimal comma: BOM and semicolons") << u","_s << semicolons;
-        QTest::newRow("decimal point: BOM and commas") << u"."_s << "\xEF\xBB\xBF" + kQuotingCsv;
+        const QByteArray commas =
+            "\xEF\xBB\xBF" "FonBet,\"Тираж \"\"5\"\", весна\",,,,,,,,,,,\n"
+            "Sport,#,Date,Time,Home,Away,Pool 1,Pool X,Pool 2,Book 1,Book X,Book 2,DBB\n"
+            "Hockey,1,12.03,19:30,\"Team \"\"A\"\", Ltd\",\"Line\r\nbreak\",40,35,25,45.5,30,24.5,12\n"
+            "Hockey,2,12.03,19:30,Спартак,ЦСКА,40,35,25,45.5,30,24.5,\n"_ba;
+        QTest::newRow("decimal point: BOM and commas") << u"."_s << commas;
     }
 
     void spreadsheetForm()

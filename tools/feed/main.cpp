@@ -13,6 +13,8 @@
 #include "grid/griderror.h"
 #include "grid/gridlayouts.h"
 #include "grid/gridmodel.h"
+#include "grid/showncolumns.h"
+#include "grid/tablewriter.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -53,11 +55,18 @@ void printError(const QString &text)
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
 }
 
-// Writes the draw to standard output as it goes.
-bool printDraw(const QString &title, const GridModel &grid, CsvForm form)
+// Writes the draw to standard output as it goes: the plain form whole, the
+// spreadsheet form with the columns the window shows at start.
+bool printDraw(const QString &title, const GridModel &grid, const Options &options)
 {
     QFile out;
-    if (!out.open(stdout, QIODevice::WriteOnly) || !writeDrawCsv(out, title, grid, form) || !out.flush()) {
+    const auto write = [&] {
+        if (options.form == CsvForm::Plain)
+            return writeDrawCsv(out, title, grid);
+        return writeSpreadsheetCsv(out, grid, matchColumnsAtStart(),
+                                   {bookmakerInfo(options.bookmaker).name, title});
+    };
+    if (!out.open(stdout, QIODevice::WriteOnly) || !write() || !out.flush()) {
         printError(u"vorlan-feed: cannot write standard output: %1"_s.arg(out.errorString()));
         return false;
     }
@@ -94,9 +103,11 @@ std::optional<Options> parseOptions(const QStringList &arguments, QString &error
         "refused too, since a cut feed is the likely cause. A load stops after %1 rows, as the "
         "window's does: the rows so far are printed, standard error says so and the exit status "
         "is 4. Bad usage or unreadable input "
-        "gives exit status 2. With --spreadsheet the CSV is written for a spreadsheet set up for "
-        "the user's locale: UTF-8 with a byte order mark, and \";\" between fields where the "
-        "decimal separator is a comma."_s.arg(kDrawRowLimit));
+        "gives exit status 2. With --spreadsheet the CSV is written for people reading it in a "
+        "spreadsheet set up for the user's locale, as the window saves it: UTF-8 with a byte order "
+        "mark, \";\" between fields where the decimal separator is a comma, a title record with the "
+        "bookmaker and the draw title, a header record, then the columns the window shows at start "
+        "(sport as text, # to Book 2, and DBB) one record per row."_s.arg(kDrawRowLimit));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption bookmaker(u"bookmaker"_s, u"Whose feed it is: fonbet (default), marathonbet or 1xbet."_s,
@@ -111,7 +122,8 @@ std::optional<Options> parseOptions(const QStringList &arguments, QString &error
                                     u"URL"_s);
     const QCommandLineOption spreadsheet(u"spreadsheet"_s,
                                          u"Write the CSV for a spreadsheet in the user's locale: byte order mark, "
-                                         "and \";\" between fields where the decimal separator is a comma."_s);
+                                         "\";\" between fields where the decimal separator is a comma, "
+                                         "title and header records, the columns the window shows."_s);
     parser.addOption(bookmaker);
     parser.addOption(separator);
     parser.addOption(spreadsheet);
@@ -208,7 +220,7 @@ int fillAndPrint(const QByteArray &feed, const Options &options, const QString &
     } catch (const GridError &e) {
         gridError = errorBoxText(e.message());
     }
-    if (!printDraw(title, grid, options.form))
+    if (!printDraw(title, grid, options))
         return Unusable;
     if (!downloadProblem.isEmpty())
         printError(u"vorlan-feed: "_s + downloadProblem);
