@@ -14,6 +14,10 @@ class WindowSettingsTest : public QObject
 {
     Q_OBJECT
 
+    // From the start: init() and the tests' own writes go to the test's
+    // settings, never the user's.
+    OwnSettings m_settings;
+
 private Q_SLOTS:
     // Every test starts as a first run.
     void init() { QFile::remove(OwnSettings::file()); }
