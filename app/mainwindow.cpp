@@ -9,6 +9,7 @@
 #include "views/shadowlabel.h"
 #include "app/skin.h"
 #include "app/windowkeys.h"
+#include "app/windowplacement.h"
 #include "app/windowsettings.h"
 #include "views/accessibility.h"
 #include "views/radiogroup.h"
@@ -127,11 +128,7 @@ TForm1::TForm1(Desktop &desktop, HttpClient &http, const QUrl &server, QWidget *
     // The stored state: About in front, both tabs shown.
     Page->setCurrentIndex(kAboutPage);
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    move(windowplacement::centred(frameGeometry(), windowplacement::availableAreas()));
 
     restoreArrangement();
     bindHandlers();
@@ -315,16 +312,8 @@ void TForm1::restoreArrangement()
     const windowsettings::Stored stored = windowsettings::load(*settings);
     if (stored.matchColumns)
         NX->setArrangement(*stored.matchColumns); // refuses one that doesn't fit
-    // Only where the caption can still be reached on one of the screens.
-    if (stored.position) {
-        const QPoint grip = *stored.position + QPoint(width() / 2, SkinCaption::height() / 2);
-        for (const QScreen *screen : QGuiApplication::screens()) {
-            if (screen->availableGeometry().contains(grip)) {
-                move(*stored.position);
-                break;
-            }
-        }
-    }
+    if (stored.position)
+        move(windowplacement::placed(QRect(*stored.position, frameSize()), windowplacement::availableAreas()));
 }
 
 void TForm1::storeArrangement()

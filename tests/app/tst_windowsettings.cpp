@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QScreen>
 
 using namespace Qt::StringLiterals;
 
@@ -13,6 +15,10 @@ using namespace Qt::StringLiterals;
 class WindowSettingsTest : public QObject
 {
     Q_OBJECT
+
+    // From the start: init() and the tests' own writes go to the test's
+    // settings, never the user's.
+    OwnSettings m_settings;
 
 private Q_SLOTS:
     // Every test starts as a first run.
@@ -48,6 +54,42 @@ private Q_SLOTS:
         reset->trigger();
         QCOMPARE(again.form.NX->arrangement().widths, first.widths);
         QCOMPARE(again.form.NX->arrangement().order, first.order);
+    }
+
+    // A remembered place is kept where the whole window fits on the screen,
+    // and otherwise moved just far enough in to show all of it.
+    void positionRestoredOnScreen_data()
+    {
+        // The stored place: a corner of the screen's available area, plus an offset.
+        QTest::addColumn<Qt::Corner>("corner");
+        QTest::addColumn<QPoint>("offset");
+        QTest::addColumn<bool>("keptAsStored");
+
+        QTest::newRow("fits") << Qt::TopLeftCorner << QPoint(10, 10) << true;
+        QTest::newRow("bottom edge, 53 pixels shown") << Qt::BottomLeftCorner << QPoint(10, -53) << false;
+        QTest::newRow("right edge, 400 pixels shown") << Qt::TopRightCorner << QPoint(-400, 10) << false;
+        QTest::newRow("left of the area") << Qt::TopLeftCorner << QPoint(-200, 20) << false;
+        QTest::newRow("above the area") << Qt::TopLeftCorner << QPoint(20, -10) << false;
+    }
+
+    void positionRestoredOnScreen()
+    {
+        QFETCH(Qt::Corner, corner);
+        QFETCH(QPoint, offset);
+        QFETCH(bool, keptAsStored);
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const bool right = corner == Qt::TopRightCorner || corner == Qt::BottomRightCorner;
+        const bool bottom = corner == Qt::BottomLeftCorner || corner == Qt::BottomRightCorner;
+        const QPoint stored = QPoint(right ? area.x() + area.width() : area.x(),
+                                     bottom ? area.y() + area.height() : area.y())
+                              + offset;
+        windowsettings::store(*windowsettings::open(), {stored, std::nullopt});
+
+        Fixture f;
+        const QRect frame = f.form.frameGeometry();
+        QVERIFY2(area.contains(frame), qPrintable(u"%1,%2 %3x%4 not inside the area"_s.arg(frame.x())
+                                                       .arg(frame.y()).arg(frame.width()).arg(frame.height())));
+        QCOMPARE(f.form.pos() == stored, keptAsStored);
     }
 
     void damagedSettingsGiveTheFirstRun_data()
