@@ -18,8 +18,9 @@ CsvForm formOfFilter(const QString &filter);
 
 // Writes the draw through a temporary file beside the target, renamed over it
 // only once everything is written: a failed write leaves no half-written file
-// and an earlier file as it was. Returns the reason in words when it fails,
-// else the empty text.
+// and an earlier file byte for byte. Returns the error box's text, with the
+// path and the reason in the user's words, when it fails; else the empty
+// text.
 QString save(QSaveFile &file, const QString &title, const GridModel &grid, CsvForm form);
 
 } // namespace drawfile
