@@ -13,11 +13,13 @@
 #include "grid/griderror.h"
 #include "grid/gridlayouts.h"
 #include "grid/gridmodel.h"
+#include "grid/writefailure.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 
+#include <cerrno>
 #include <cstdio>
 #include <optional>
 
@@ -53,12 +55,14 @@ void printError(const QString &text)
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
 }
 
-// Writes the draw to standard output as it goes.
+// Writes the draw to standard output as it goes; a refused write (a full
+// disk under a redirection) is told with its reason.
 bool printDraw(const QString &title, const GridModel &grid, CsvForm form)
 {
     QFile out;
+    errno = 0;
     if (!out.open(stdout, QIODevice::WriteOnly) || !writeDrawCsv(out, title, grid, form) || !out.flush()) {
-        printError(u"vorlan-feed: cannot write standard output: %1"_s.arg(out.errorString()));
+        printError(u"vorlan-feed: "_s + WriteFailure::ofWrite(out).outputNotWritten());
         return false;
     }
     return true;
@@ -93,8 +97,8 @@ std::optional<Options> parseOptions(const QStringList &arguments, QString &error
         "what went wrong goes to standard error and the exit status is 3, even when a number was "
         "refused too, since a cut feed is the likely cause. A load stops after %1 rows, as the "
         "window's does: the rows so far are printed, standard error says so and the exit status "
-        "is 4. Bad usage or unreadable input "
-        "gives exit status 2. With --spreadsheet the CSV is written for a spreadsheet set up for "
+        "is 4. Bad usage, unreadable input or output that can't be written (a full disk) "
+        "gives exit status 2, with the reason on standard error. With --spreadsheet the CSV is written for a spreadsheet set up for "
         "the user's locale: UTF-8 with a byte order mark, and \";\" between fields where the "
         "decimal separator is a comma."_s.arg(kDrawRowLimit));
     const QCommandLineOption help = parser.addHelpOption();
