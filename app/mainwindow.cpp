@@ -315,8 +315,7 @@ void TForm1::saveDrawAs()
 
 void TForm1::restoreArrangement()
 {
-    const std::unique_ptr<QSettings> settings = windowsettings::open();
-    const windowsettings::Stored stored = windowsettings::load(*settings);
+    const windowsettings::Stored stored = windowsettings::load(windowsettings::filePath());
     if (stored.matchColumns)
         NX->setArrangement(*stored.matchColumns); // refuses one that doesn't fit
     // Only where the caption can still be reached on one of the screens.
@@ -333,8 +332,8 @@ void TForm1::restoreArrangement()
 
 void TForm1::storeArrangement()
 {
-    const std::unique_ptr<QSettings> settings = windowsettings::open();
-    windowsettings::store(*settings, {pos(), NX->arrangement()});
+    // A failed write keeps the last good file; the window closes all the same.
+    windowsettings::store(windowsettings::filePath(), {pos(), NX->arrangement()});
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

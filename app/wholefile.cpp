@@ -1,5 +1,6 @@
 #include "app/wholefile.h"
 
+#include <QIODevice>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -23,4 +24,15 @@ std::optional<WriteFailure> writeWholeFile(QSaveFile &file, const std::function<
     if (!file.commit())
         return WriteFailure::ofCreate(file.fileName(), file);
     return std::nullopt;
+}
+
+bool writeAll(QIODevice &out, QByteArrayView bytes)
+{
+    while (!bytes.isEmpty()) {
+        const qint64 written = out.write(bytes.data(), bytes.size());
+        if (written <= 0)
+            return false;
+        bytes = bytes.sliced(written);
+    }
+    return true;
 }

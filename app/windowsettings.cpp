@@ -1,5 +1,11 @@
 #include "app/windowsettings.h"
 
+#include "app/wholefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStringList>
 
@@ -11,27 +17,58 @@ const QString kPosition = u"window/position"_s;
 const QString kWidths = u"matchGrid/columnWidths"_s;
 const QString kOrder = u"matchGrid/columnOrder"_s;
 
-// Numbers kept as a readable list, "25, 20, 65".
-QStringList numbersText(const QList<int> &numbers)
+// A key's value: missing, of its kind, or of another kind.
+template<typename T>
+struct Read
 {
-    QStringList out;
-    for (int n : numbers)
-        out << QString::number(n);
-    return out;
-}
+    bool present = false;
+    std::optional<T> value; // nothing when missing or of another kind
 
-std::optional<QList<int>> numbers(const QVariant &value)
+    bool wrongKind() const { return present && !value; }
+};
+
+// Numbers kept as a readable list, "25, 20, 65".
+Read<QList<int>> numbers(const QSettings &settings, const QString &key)
 {
+    const QVariant value = settings.value(key);
     if (!value.isValid())
-        return std::nullopt;
+        return {};
     QList<int> out;
     for (const QString &text : value.toStringList()) {
         bool ok = false;
         out << text.trimmed().toInt(&ok);
         if (!ok)
-            return std::nullopt;
+            return {true, std::nullopt};
     }
-    return out;
+    return {true, out};
+}
+
+Read<QPoint> point(const QSettings &settings, const QString &key)
+{
+    const Read<QList<int>> xy = numbers(settings, key);
+    if (!xy.value || xy.value->size() != 2)
+        return {xy.present, std::nullopt};
+    return {true, QPoint(xy.value->at(0), xy.value->at(1))};
+}
+
+// The settings as QSettings reads an INI file: lists of whole numbers, each
+// under its key's group.
+QByteArray iniText(const QList<std::pair<QString, QList<int>>> &entries)
+{
+    QByteArray text;
+    QString group;
+    for (const auto &[key, values] : entries) {
+        const qsizetype slash = key.indexOf(u'/');
+        if (key.left(slash) != group) {
+            group = key.left(slash);
+            text += (text.isEmpty() ? "[" : "\n[") + group.toLatin1() + "]\n";
+        }
+        QByteArrayList numbers;
+        for (int n : values)
+            numbers << QByteArray::number(n);
+        text += key.mid(slash + 1).toLatin1() + '=' + numbers.join(", ") + '\n';
+    }
+    return text;
 }
 
 } // namespace
@@ -41,27 +78,40 @@ std::unique_ptr<QSettings> windowsettings::open()
     return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, u"Vorlan"_s, u"vorlan"_s);
 }
 
-windowsettings::Stored windowsettings::load(QSettings &settings)
+QString windowsettings::filePath()
+{
+    return open()->fileName();
+}
+
+windowsettings::Stored windowsettings::load(const QString &path)
 {
     Stored stored;
+    const QSettings settings(path, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError)
         return stored;
-    if (const auto xy = numbers(settings.value(kPosition)); xy && xy->size() == 2)
-        stored.position = QPoint(xy->at(0), xy->at(1));
-    const auto widths = numbers(settings.value(kWidths));
-    const auto order = numbers(settings.value(kOrder));
-    if (widths && order)
-        stored.matchColumns = GridView::Arrangement{*widths, *order};
+    stored.position = point(settings, kPosition).value;
+    const Read<QList<int>> widths = numbers(settings, kWidths);
+    const Read<QList<int>> order = numbers(settings, kOrder);
+    if (widths.value && order.value)
+        stored.matchColumns = GridView::Arrangement{*widths.value, *order.value};
     return stored;
 }
 
-void windowsettings::store(QSettings &settings, const Stored &stored)
+std::optional<WriteFailure> windowsettings::store(const QString &path, const Stored &stored)
 {
-    if (stored.position)
-        settings.setValue(kPosition, numbersText({stored.position->x(), stored.position->y()}));
+    // Written here rather than by QSettings, whose sync() ignores a failed
+    // flush (Qt 6.4 renames the cut file over the last good one and reports
+    // no error) and whose cache of the file would make reading it back prove
+    // nothing.
+    QList<std::pair<QString, QList<int>>> entries;
     if (stored.matchColumns) {
-        settings.setValue(kWidths, numbersText(stored.matchColumns->widths));
-        settings.setValue(kOrder, numbersText(stored.matchColumns->order));
+        entries.append({kOrder, stored.matchColumns->order});
+        entries.append({kWidths, stored.matchColumns->widths});
     }
-    settings.sync();
+    if (stored.position)
+        entries.append({kPosition, {stored.position->x(), stored.position->y()}});
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    const QByteArray text = iniText(entries);
+    return writeWholeFile(file, [&text](QIODevice &out) { return writeAll(out, text); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grid/writefailure.h"
 #include "views/gridview.h"
 
 #include <QPoint>
@@ -10,7 +11,7 @@
 class QSettings;
 
 // What the window keeps between runs: where it stood and how the user
-// arranged the match grid's columns. Kept with QSettings in the platform's
+// arranged the match grid's columns. Kept as an INI file in the platform's
 // usual place for a user's settings.
 namespace windowsettings {
 
@@ -22,10 +23,15 @@ struct Stored
 
 // The program's settings.
 std::unique_ptr<QSettings> open();
+// Their file.
+QString filePath();
 
-// What the settings hold; a missing or damaged file, or a value that doesn't
-// read as its kind, gives nothing for it.
-Stored load(QSettings &settings);
-void store(QSettings &settings, const Stored &stored);
+// What the file at path holds; a missing or damaged file, or a value that
+// doesn't read as its kind, gives nothing for it.
+Stored load(const QString &path);
+// Writes the file whole or not at all, with the program's keys alone: a
+// failed write leaves the last good file byte for byte. The failure, or
+// nothing.
+std::optional<WriteFailure> store(const QString &path, const Stored &stored);
 
 } // namespace windowsettings

@@ -1,4 +1,5 @@
 #include "tests/app/windowfixture.h"
+#include "tests/support/filesizelimit.h"
 #include "views/radiobox.h"
 
 #include <QAction>
@@ -9,6 +10,16 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
 // The arrangement the window keeps between runs.
 class WindowSettingsTest : public QObject
 {
@@ -16,7 +27,10 @@ class WindowSettingsTest : public QObject
 
 private Q_SLOTS:
     // Every test starts as a first run.
-    void init() { QFile::remove(OwnSettings::file()); }
+    void init()
+    {
+        QFile::remove(OwnSettings::file());
+    }
 
     // Column widths and order and the window's place last from one run to the
     // next; the pick column shown is still the stored one.
@@ -85,6 +99,80 @@ private Q_SLOTS:
         QCOMPARE(f.form.NX->arrangement().order, first.order);
         QCOMPARE(f.visiblePickColumns(), QList<int>{matchcol::DBB});
         QCOMPARE(f.form.Page->currentIndex(), int(TForm1::kAboutPage));
+    }
+
+    void fullDiskKeepsTheLastGoodSettings_data()
+    {
+        QTest::addColumn<bool>("earlier");
+        QTest::addColumn<qint64>("room"); // bytes a file may hold
+        QTest::newRow("over good settings, no room") << true << qint64(0);
+        QTest::newRow("over good settings, room for 40 bytes") << true << qint64(40);
+        QTest::newRow("first run, room for 40 bytes") << false << qint64(40);
+    }
+
+    // Closing on a full disk leaves the last good settings byte for byte and
+    // no partial file; a later close with room keeps the arrangement.
+    void fullDiskKeepsTheLastGoodSettings()
+    {
+        QFETCH(bool, earlier);
+        QFETCH(qint64, room);
+        if (earlier) {
+            Fixture f;
+            f.form.NX->setColumnWidth(matchcol::Home, 150);
+            QVERIFY(f.form.close());
+        }
+        const QByteArray good = contents(OwnSettings::file());
+        QCOMPARE(good.isEmpty(), !earlier);
+        const QDir folder = QFileInfo(OwnSettings::file()).dir();
+        const QStringList files = folder.entryList(QDir::Files);
+
+        Fixture f;
+        f.form.NX->setColumnWidth(matchcol::Home, 170);
+        {
+            const FileSizeLimit limit(room);
+            QVERIFY(limit.applied());
+            QVERIFY(f.form.close());
+        }
+        QCOMPARE(contents(OwnSettings::file()), good);
+        QCOMPARE(QFile::exists(OwnSettings::file()), earlier);
+        QCOMPARE(folder.entryList(QDir::Files), files);
+
+        f.form.show();
+        QVERIFY(f.form.close());
+        Fixture again;
+        QCOMPARE(again.form.NX->columnWidth(matchcol::Home), 170);
+    }
+
+    void storedAsRead_data()
+    {
+        QTest::addColumn<std::optional<QPoint>>("position");
+        QTest::addColumn<bool>("columns");
+        QTest::newRow("both") << std::optional<QPoint>(QPoint(12, 34)) << true;
+        QTest::newRow("left of and above the screen") << std::optional<QPoint>(QPoint(-1920, -5)) << true;
+        QTest::newRow("columns only") << std::optional<QPoint>() << true;
+        QTest::newRow("position only") << std::optional<QPoint>(QPoint(0, 0)) << false;
+    }
+
+    // What store writes, QSettings reads back as it was stored.
+    void storedAsRead()
+    {
+        QFETCH(std::optional<QPoint>, position);
+        QFETCH(bool, columns);
+        windowsettings::Stored stored;
+        stored.position = position;
+        if (columns)
+            stored.matchColumns = GridView::Arrangement{{25, 20, 65, 2000}, {3, 0, 2, 1}};
+        const QString path = OwnSettings::file();
+        const auto failure = windowsettings::store(path, stored);
+        QVERIFY2(!failure, qPrintable(failure ? failure->reason() : QString()));
+
+        const windowsettings::Stored read = windowsettings::load(path);
+        QCOMPARE(read.position, position);
+        QCOMPARE(read.matchColumns.has_value(), columns);
+        if (columns) {
+            QCOMPARE(read.matchColumns->widths, stored.matchColumns->widths);
+            QCOMPARE(read.matchColumns->order, stored.matchColumns->order);
+        }
     }
 };
 
