@@ -17,6 +17,10 @@ const QString kPosition = u"window/position"_s;
 const QString kWidths = u"matchGrid/columnWidths"_s;
 const QString kOrder = u"matchGrid/columnOrder"_s;
 
+// Far above what the program writes (under 1 KiB): a larger file is junk,
+// set aside without being read key by key.
+constexpr qint64 kLargestFile = 64 * 1024;
+
 // A key's value: missing, of its kind, or of another kind.
 template<typename T>
 struct Read
@@ -49,6 +53,13 @@ Read<QPoint> point(const QSettings &settings, const QString &key)
     if (!xy.value || xy.value->size() != 2)
         return {xy.present, std::nullopt};
     return {true, QPoint(xy.value->at(0), xy.value->at(1))};
+}
+
+void setAside(const QString &path)
+{
+    const QString aside = path + u".bad"_s;
+    QFile::remove(aside);
+    QFile::rename(path, aside);
 }
 
 // The settings as QSettings reads an INI file: lists of whole numbers, each
@@ -85,15 +96,30 @@ QString windowsettings::filePath()
 
 windowsettings::Stored windowsettings::load(const QString &path)
 {
+    const QFileInfo file(path);
+    if (!file.exists())
+        return {};
+    if (file.size() > kLargestFile) {
+        setAside(path);
+        return {};
+    }
     Stored stored;
-    const QSettings settings(path, QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError)
-        return stored;
-    stored.position = point(settings, kPosition).value;
-    const Read<QList<int>> widths = numbers(settings, kWidths);
-    const Read<QList<int>> order = numbers(settings, kOrder);
-    if (widths.value && order.value)
-        stored.matchColumns = GridView::Arrangement{*widths.value, *order.value};
+    bool junk = false;
+    {
+        const QSettings settings(path, QSettings::IniFormat);
+        const Read<QPoint> position = point(settings, kPosition);
+        const Read<QList<int>> widths = numbers(settings, kWidths);
+        const Read<QList<int>> order = numbers(settings, kOrder);
+        junk = settings.status() != QSettings::NoError || !(position.present || widths.present || order.present)
+            || position.wrongKind() || widths.wrongKind() || order.wrongKind();
+        stored.position = position.value;
+        if (widths.value && order.value)
+            stored.matchColumns = GridView::Arrangement{*widths.value, *order.value};
+    }
+    if (junk) {
+        setAside(path);
+        return {};
+    }
     return stored;
 }
 

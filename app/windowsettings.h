@@ -26,8 +26,11 @@ std::unique_ptr<QSettings> open();
 // Their file.
 QString filePath();
 
-// What the file at path holds; a missing or damaged file, or a value that
-// doesn't read as its kind, gives nothing for it.
+// What the file at path holds; nothing for what is missing. A file the
+// program would not have written (none of its keys, a key that doesn't read
+// as its kind, unreadable, or larger than any it writes) is set aside as
+// path + ".bad", replacing an earlier one, and gives nothing, as a first
+// run; the next store writes a fresh file.
 Stored load(const QString &path);
 // Writes the file whole or not at all, with the program's keys alone: a
 // failed write leaves the last good file byte for byte. The failure, or

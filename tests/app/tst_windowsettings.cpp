@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QRandomGenerator>
 
 using namespace Qt::StringLiterals;
 
@@ -16,6 +17,27 @@ QByteArray contents(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeSettings(const QByteArray &bytes)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(OwnSettings::file()).path()));
+    QFile file(OwnSettings::file());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QString asideFile()
+{
+    return OwnSettings::file() + u".bad"_s;
+}
+
+QByteArray binaryJunk(qsizetype size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator random(20);
+    random.fillRange(reinterpret_cast<quint32 *>(bytes.data()), size / 4);
+    return bytes;
 }
 
 } // namespace
@@ -30,6 +52,7 @@ private Q_SLOTS:
     void init()
     {
         QFile::remove(OwnSettings::file());
+        QFile::remove(asideFile());
     }
 
     // Column widths and order and the window's place last from one run to the
@@ -99,6 +122,58 @@ private Q_SLOTS:
         QCOMPARE(f.form.NX->arrangement().order, first.order);
         QCOMPARE(f.visiblePickColumns(), QList<int>{matchcol::DBB});
         QCOMPARE(f.form.Page->currentIndex(), int(TForm1::kAboutPage));
+    }
+
+    void junkSettingsAreSetAside_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("setAside");
+        QTest::newRow("10 MB of binary junk") << binaryJunk(10 * 1024 * 1024) << true;
+        QTest::newRow("3 KB of binary junk") << binaryJunk(3000) << true;
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("none of the program's keys") << "[colours]\nbackground=red\nfont=Arial\n"_ba << true;
+        QTest::newRow("position in words") << "[window]\nposition=left, top\n"_ba << true;
+        QTest::newRow("position of three numbers") << "[window]\nposition=1, 2, 3\n"_ba << true;
+        QTest::newRow("widths in words") << "[matchGrid]\ncolumnWidths=wide\ncolumnOrder=1, 0\n"_ba << true;
+        QTest::newRow("order with a gap") << "[window]\nposition=10, 20\n[matchGrid]\ncolumnOrder=1, , 0\n"_ba
+                                          << true;
+        QTest::newRow("the program's key") << "[window]\nposition=10, 20\n"_ba << false;
+        QTest::newRow("the program's keys among others")
+            << "[window]\nposition=10, 20\nsize=400, 300\n[colours]\nbackground=red\n"_ba << false;
+        // Numbers, only not for this grid: the window refuses them.
+        QTest::newRow("columns that don't fit")
+            << "[matchGrid]\ncolumnWidths=50, 50\ncolumnOrder=1, 0\n"_ba << false;
+    }
+
+    // A file the program would not have written is set aside whole at
+    // start, and closing writes a fresh one with the program's keys alone;
+    // one it would have written stays until then.
+    void junkSettingsAreSetAside()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, setAside);
+        writeSettings(file);
+
+        Fixture f;
+        QCOMPARE(QFile::exists(asideFile()), setAside);
+        if (setAside) {
+            QCOMPARE(contents(asideFile()), file);
+            QVERIFY(!QFile::exists(OwnSettings::file()));
+        } else {
+            QCOMPARE(contents(OwnSettings::file()), file);
+        }
+        QVERIFY(f.form.close());
+
+        QSettings fresh(OwnSettings::file(), QSettings::IniFormat);
+        QCOMPARE(fresh.status(), QSettings::NoError);
+        QStringList keys = fresh.allKeys();
+        keys.sort();
+        QCOMPARE(keys, (QStringList{u"matchGrid/columnOrder"_s, u"matchGrid/columnWidths"_s,
+                                    u"window/position"_s}));
+        QCOMPARE(windowsettings::load(OwnSettings::file()).position, f.form.pos());
+        QCOMPARE(QFile::exists(asideFile()), setAside);
+        if (setAside)
+            QCOMPARE(contents(asideFile()), file);
     }
 
     void fullDiskKeepsTheLastGoodSettings_data()
@@ -173,6 +248,7 @@ private Q_SLOTS:
             QCOMPARE(read.matchColumns->widths, stored.matchColumns->widths);
             QCOMPARE(read.matchColumns->order, stored.matchColumns->order);
         }
+        QVERIFY(!QFile::exists(asideFile()));
     }
 };
 
