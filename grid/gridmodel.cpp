@@ -246,12 +246,21 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     case HeaderImageRole:
         return spec.headerImage;
     case Qt::DecorationRole:
-        return spec.headerImage.isEmpty() ? QVariant() : QVariant(QIcon(spec.headerImage));
+        return spec.headerImage.isEmpty() ? QVariant() : QVariant(headerIcon(section));
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignCenter);
     default:
         return {};
     }
+}
+
+const QIcon &GridModel::headerIcon(int column) const
+{
+    if (m_headerIcons.isEmpty()) {
+        for (const ColumnSpec &spec : m_columns)
+            m_headerIcons.append(spec.headerImage.isEmpty() ? QIcon() : QIcon(spec.headerImage));
+    }
+    return m_headerIcons.at(column);
 }
 
 Qt::ItemFlags GridModel::flags(const QModelIndex &index) const
