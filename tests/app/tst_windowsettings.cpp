@@ -1,5 +1,4 @@
 #include "tests/app/windowfixture.h"
-#include "tests/support/filesizelimit.h"
 #include "views/radiobox.h"
 
 #include <QAction>
@@ -8,6 +7,10 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QRandomGenerator>
+
+#ifdef Q_OS_UNIX
+#include "tests/support/filesizelimit.h"
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -189,6 +192,9 @@ private Q_SLOTS:
     // no partial file; a later close with room keeps the arrangement.
     void fullDiskKeepsTheLastGoodSettings()
     {
+#ifndef Q_OS_UNIX
+        QSKIP("a full disk is made with a file size limit");
+#else
         QFETCH(bool, earlier);
         QFETCH(qint64, room);
         if (earlier) {
@@ -216,6 +222,7 @@ private Q_SLOTS:
         QVERIFY(f.form.close());
         Fixture again;
         QCOMPARE(again.form.NX->columnWidth(matchcol::Home), 170);
+#endif
     }
 
     void storedAsRead_data()

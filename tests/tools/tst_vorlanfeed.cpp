@@ -1,5 +1,4 @@
 #include "tests/support/fakehttpserver.h"
-#include "tests/support/filesizelimit.h"
 
 #include <QFile>
 #include <QProcess>
@@ -11,7 +10,11 @@
 #include <clocale>
 #include <string>
 
+#ifdef Q_OS_UNIX
+#include "tests/support/filesizelimit.h"
+
 #include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 using Answer = FakeHttpServer::Answer;
@@ -480,6 +483,9 @@ private Q_SLOTS:
     // the program's words, on standard error.
     void fullDiskFailsWithTheReason()
     {
+#ifndef Q_OS_UNIX
+        QSKIP("a full disk is made with /dev/full and a file size limit");
+#else
         QFETCH(QString, output);
         QFETCH(qint64, room);
         QFETCH(QByteArray, input);
@@ -507,7 +513,9 @@ private Q_SLOTS:
         QVERIFY(process.waitForFinished(60000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 2);
-        QCOMPARE(process.readAllStandardError(), "vorlan-feed: the CSV was not written to standard output: " + reason + '\n');
+        QCOMPARE(process.readAllStandardError(),
+                 "vorlan-feed: the CSV was not written to standard output: " + reason + '\n');
+#endif
     }
 
     void help()
