@@ -109,31 +109,25 @@ void DrawActions::updateEnabled()
 QString DrawActions::askWhere(const QString &caption, const QString &name, const QString &filters,
                               QString *filter)
 {
-    const std::unique_ptr<QSettings> settings = windowsettings::open();
-    const QString folder = drawfile::startFolder(windowsettings::loadSaveChoice(*settings).folder);
+    const QString settings = windowsettings::filePath();
+    const QString folder = drawfile::startFolder(windowsettings::load(settings).save.folder);
     const QString path = m_desktop.saveFileName(&m_window, caption, QDir(folder).filePath(name), filters, filter);
     if (!path.isEmpty())
-        windowsettings::storeSaveChoice(*settings, {QFileInfo(path).absolutePath(), std::nullopt});
+        windowsettings::storeSaveChoice(settings, {QFileInfo(path).absolutePath(), std::nullopt});
     return path;
 }
 
 void DrawActions::saveDrawAs()
 {
     const Draw draw = m_shownDraw();
-    const std::optional<CsvForm> remembered = [] {
-        const std::unique_ptr<QSettings> settings = windowsettings::open();
-        return windowsettings::loadSaveChoice(*settings).form;
-    }();
+    const std::optional<CsvForm> remembered = windowsettings::load(windowsettings::filePath()).save.form;
     QString filter = drawfile::filterOfForm(remembered.value_or(CsvForm::Plain));
     const QString path = askWhere(tr("Save draw as"), drawfile::suggestedName(draw.bookmaker, draw.title, u"csv"_s),
                                   drawfile::plainFilter() + u";;"_s + drawfile::spreadsheetFilter(), &filter);
     if (path.isEmpty())
         return;
     const CsvForm form = drawfile::formOfFilter(filter);
-    {
-        const std::unique_ptr<QSettings> settings = windowsettings::open();
-        windowsettings::storeSaveChoice(*settings, {QString(), form});
-    }
+    windowsettings::storeSaveChoice(windowsettings::filePath(), {QString(), form});
     // The draw as it is now: a load may have ended while the dialog was open.
     const Draw saved = m_shownDraw();
     QSaveFile file(path);

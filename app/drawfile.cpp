@@ -1,8 +1,10 @@
 #include "app/drawfile.h"
 
+#include "app/wholefile.h"
 #include "grid/tablewriter.h"
 #include "views/drawpages.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
@@ -120,39 +122,21 @@ QString drawfile::startFolder(const QString &remembered)
 
 QString drawfile::save(QSaveFile &file, const ShownDraw &draw, CsvForm form)
 {
-    const auto notSaved = [&file](const QString &reason) {
-        return QCoreApplication::translate("drawfile", "The draw was not saved to %1: %2").arg(QDir::toNativeSeparators(file.fileName()), reason);
-    };
-    const auto failed = [&file, &notSaved](const QString &reason) {
-        file.cancelWriting();
-        file.commit(); // removes the temporary file
-        return notSaved(reason);
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(file.errorString());
-    const bool written = form == CsvForm::Plain
-                             ? writeDrawCsv(file, draw.title, draw.grid)
-                             : writeSpreadsheetCsv(file, draw.grid, draw.columns, {draw.bookmaker, draw.title});
-    if (!written)
-        return failed(file.errorString().isEmpty() ? QCoreApplication::translate("drawfile", "the file refused the text") : file.errorString());
-    if (!file.commit())
-        return notSaved(file.errorString());
-    return {};
+    const auto failure = writeWholeFile(file, [&](QIODevice &out) {
+        return form == CsvForm::Plain ? writeDrawCsv(out, draw.title, draw.grid)
+                                      : writeSpreadsheetCsv(out, draw.grid, draw.columns, {draw.bookmaker, draw.title});
+    });
+    return failure ? failure->drawNotSaved(file.fileName()) : QString();
 }
 
 QString drawfile::savePdf(QSaveFile &file, const DrawPages &pages, const QString &documentTitle)
 {
-    const auto notSaved = [&file](const QString &reason) {
-        return QCoreApplication::translate("drawfile", "The PDF was not saved to %1: %2")
-            .arg(QDir::toNativeSeparators(file.fileName()), reason);
-    };
-    if (!file.open(QIODevice::WriteOnly)) {
-        file.cancelWriting();
-        file.commit();
-        return notSaved(file.errorString());
-    }
+    // Made in memory, then written with every write checked: the writer
+    // takes a short write for a whole one and says nothing.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&pdf);
         writer.setTitle(documentTitle);
         writer.setCreator(u"Vorlan"_s);
         const bool letter = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
@@ -161,8 +145,6 @@ QString drawfile::savePdf(QSaveFile &file, const DrawPages &pages, const QString
         writer.setPageOrientation(pages.orientationFor(writer));
         pages.paint(writer);
     }
-    // A refused write fails the commit, which then removes the temporary file.
-    if (!file.commit())
-        return notSaved(file.errorString());
-    return {};
+    const auto failure = writeWholeFile(file, [&pdf](QIODevice &out) { return writeAll(out, pdf.data()); });
+    return failure ? failure->pdfNotSaved(file.fileName()) : QString();
 }

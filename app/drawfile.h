@@ -45,13 +45,14 @@ QString startFolder(const QString &remembered);
 // Writes the draw in form (the plain form: writeDrawCsv; the spreadsheet
 // form: writeSpreadsheetCsv) through a temporary file beside the target,
 // renamed over it only once everything is written: a failed write leaves no
-// half-written file and an earlier file as it was. Returns the reason in
-// words when it fails, else the empty text.
+// half-written file and an earlier file byte for byte. Returns the error
+// box's text, with the path and the reason in the user's words, when it
+// fails; else the empty text.
 QString save(QSaveFile &file, const ShownDraw &draw, CsvForm form);
 
 // Writes the pages as a PDF document titled documentTitle, the same way: on
 // paper of the user's locale (Letter where people use it, else A4), turned
-// as the pages want it, with 12 mm margins. The reason in words when it
+// as the pages want it, with 12 mm margins. The error box's text when it
 // fails, else the empty text.
 QString savePdf(QSaveFile &file, const DrawPages &pages, const QString &documentTitle);
 

@@ -308,8 +308,7 @@ void TForm1::bindShortcuts()
 
 void TForm1::restoreArrangement()
 {
-    const std::unique_ptr<QSettings> settings = windowsettings::open();
-    const windowsettings::Stored stored = windowsettings::load(*settings);
+    const windowsettings::Stored stored = windowsettings::load(windowsettings::filePath());
     if (stored.matchColumns)
         NX->setArrangement(*stored.matchColumns); // refuses one that doesn't fit
     if (stored.position)
@@ -318,8 +317,8 @@ void TForm1::restoreArrangement()
 
 void TForm1::storeArrangement()
 {
-    const std::unique_ptr<QSettings> settings = windowsettings::open();
-    windowsettings::store(*settings, {pos(), NX->arrangement()});
+    // A failed write keeps the last good file; the window closes all the same.
+    windowsettings::storeArrangement(windowsettings::filePath(), pos(), NX->arrangement());
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

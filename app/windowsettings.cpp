@@ -1,5 +1,11 @@
 #include "app/windowsettings.h"
 
+#include "app/wholefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStringList>
 
@@ -15,27 +21,100 @@ const QString kSaveForm = u"save/csvForm"_s;
 const QString kPlain = u"plain"_s;
 const QString kSpreadsheet = u"spreadsheet"_s;
 
-// Numbers kept as a readable list, "25, 20, 65".
-QStringList numbersText(const QList<int> &numbers)
-{
-    QStringList out;
-    for (int n : numbers)
-        out << QString::number(n);
-    return out;
-}
+// Far above what the program writes (under 1 KiB): a larger file is junk,
+// set aside without being read key by key.
+constexpr qint64 kLargestFile = 64 * 1024;
 
-std::optional<QList<int>> numbers(const QVariant &value)
+// A key's value: missing, of its kind, or of another kind.
+template<typename T>
+struct Read
 {
+    bool present = false;
+    std::optional<T> value; // nothing when missing or of another kind
+
+    bool wrongKind() const { return present && !value; }
+};
+
+// Numbers kept as a readable list, "25, 20, 65".
+Read<QList<int>> numbers(const QSettings &settings, const QString &key)
+{
+    const QVariant value = settings.value(key);
     if (!value.isValid())
-        return std::nullopt;
+        return {};
     QList<int> out;
     for (const QString &text : value.toStringList()) {
         bool ok = false;
         out << text.trimmed().toInt(&ok);
         if (!ok)
-            return std::nullopt;
+            return {true, std::nullopt};
     }
-    return out;
+    return {true, out};
+}
+
+Read<QPoint> point(const QSettings &settings, const QString &key)
+{
+    const Read<QList<int>> xy = numbers(settings, key);
+    if (!xy.value || xy.value->size() != 2)
+        return {xy.present, std::nullopt};
+    return {true, QPoint(xy.value->at(0), xy.value->at(1))};
+}
+
+void setAside(const QString &path)
+{
+    const QString aside = path + u".bad"_s;
+    QFile::remove(aside);
+    QFile::rename(path, aside);
+}
+
+// A text value as QSettings reads it back, whatever it holds: every byte but
+// letters, digits and "-._~" percent-encoded, so that no comma, quote,
+// semicolon or non-ASCII character needs QSettings' own escaping.
+QByteArray plainValue(const QString &text)
+{
+    return text.toUtf8().toPercentEncoding();
+}
+
+QString fromPlainValue(const QString &value)
+{
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(value.toLatin1()));
+}
+
+// The settings as QSettings reads an INI file: each value under its key's
+// group, in the order given.
+QByteArray iniText(const QList<std::pair<QString, QByteArray>> &entries)
+{
+    QByteArray text;
+    QString group;
+    for (const auto &[key, value] : entries) {
+        const qsizetype slash = key.indexOf(u'/');
+        if (key.left(slash) != group) {
+            group = key.left(slash);
+            text += (text.isEmpty() ? "[" : "\n[") + group.toLatin1() + "]\n";
+        }
+        text += key.mid(slash + 1).toLatin1() + '=' + value + '\n';
+    }
+    return text;
+}
+
+// "25, 20, 65"
+QByteArray numberList(const QList<int> &values)
+{
+    QByteArrayList numbers;
+    for (int n : values)
+        numbers << QByteArray::number(n);
+    return numbers.join(", ");
+}
+
+Read<CsvForm> csvForm(const QSettings &settings)
+{
+    const QVariant value = settings.value(kSaveForm);
+    if (!value.isValid())
+        return {};
+    if (value.toString() == kPlain)
+        return {true, CsvForm::Plain};
+    if (value.toString() == kSpreadsheet)
+        return {true, CsvForm::Spreadsheet};
+    return {true, std::nullopt};
 }
 
 } // namespace
@@ -45,50 +124,83 @@ std::unique_ptr<QSettings> windowsettings::open()
     return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, u"Vorlan"_s, u"vorlan"_s);
 }
 
-windowsettings::Stored windowsettings::load(QSettings &settings)
+QString windowsettings::filePath()
 {
+    return open()->fileName();
+}
+
+windowsettings::Stored windowsettings::load(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.exists())
+        return {};
+    if (file.size() > kLargestFile) {
+        setAside(path);
+        return {};
+    }
     Stored stored;
-    if (settings.status() != QSettings::NoError)
-        return stored;
-    if (const auto xy = numbers(settings.value(kPosition)); xy && xy->size() == 2)
-        stored.position = QPoint(xy->at(0), xy->at(1));
-    const auto widths = numbers(settings.value(kWidths));
-    const auto order = numbers(settings.value(kOrder));
-    if (widths && order)
-        stored.matchColumns = GridView::Arrangement{*widths, *order};
+    bool junk = false;
+    {
+        const QSettings settings(path, QSettings::IniFormat);
+        const Read<QPoint> position = point(settings, kPosition);
+        const Read<QList<int>> widths = numbers(settings, kWidths);
+        const Read<QList<int>> order = numbers(settings, kOrder);
+        const Read<CsvForm> form = csvForm(settings);
+        const bool folder = settings.contains(kSaveFolder);
+        junk = settings.status() != QSettings::NoError
+            || !(position.present || widths.present || order.present || form.present || folder)
+            || position.wrongKind() || widths.wrongKind() || order.wrongKind() || form.wrongKind();
+        stored.position = position.value;
+        if (widths.value && order.value)
+            stored.matchColumns = GridView::Arrangement{*widths.value, *order.value};
+        stored.save.folder = fromPlainValue(settings.value(kSaveFolder).toString());
+        stored.save.form = form.value;
+    }
+    if (junk) {
+        setAside(path);
+        return {};
+    }
     return stored;
 }
 
-void windowsettings::store(QSettings &settings, const Stored &stored)
+std::optional<WriteFailure> windowsettings::store(const QString &path, const Stored &stored)
 {
-    if (stored.position)
-        settings.setValue(kPosition, numbersText({stored.position->x(), stored.position->y()}));
+    // Written here rather than by QSettings, whose sync() ignores a failed
+    // flush (Qt 6.4 renames the cut file over the last good one and reports
+    // no error) and whose cache of the file would make reading it back prove
+    // nothing.
+    QList<std::pair<QString, QByteArray>> entries;
     if (stored.matchColumns) {
-        settings.setValue(kWidths, numbersText(stored.matchColumns->widths));
-        settings.setValue(kOrder, numbersText(stored.matchColumns->order));
+        entries.append({kOrder, numberList(stored.matchColumns->order)});
+        entries.append({kWidths, numberList(stored.matchColumns->widths)});
     }
-    settings.sync();
+    if (!stored.save.folder.isEmpty())
+        entries.append({kSaveFolder, plainValue(stored.save.folder)});
+    if (stored.save.form)
+        entries.append({kSaveForm, (*stored.save.form == CsvForm::Spreadsheet ? kSpreadsheet : kPlain).toLatin1()});
+    if (stored.position)
+        entries.append({kPosition, numberList({stored.position->x(), stored.position->y()})});
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    const QByteArray text = iniText(entries);
+    return writeWholeFile(file, [&text](QIODevice &out) { return writeAll(out, text); });
 }
 
-windowsettings::SaveChoice windowsettings::loadSaveChoice(QSettings &settings)
+std::optional<WriteFailure> windowsettings::storeArrangement(const QString &path, std::optional<QPoint> position,
+                                                             std::optional<GridView::Arrangement> matchColumns)
 {
-    SaveChoice choice;
-    if (settings.status() != QSettings::NoError)
-        return choice;
-    choice.folder = settings.value(kSaveFolder).toString();
-    const QString form = settings.value(kSaveForm).toString();
-    if (form == kPlain)
-        choice.form = CsvForm::Plain;
-    else if (form == kSpreadsheet)
-        choice.form = CsvForm::Spreadsheet;
-    return choice;
+    Stored stored = load(path);
+    stored.position = position;
+    stored.matchColumns = std::move(matchColumns);
+    return store(path, stored);
 }
 
-void windowsettings::storeSaveChoice(QSettings &settings, const SaveChoice &choice)
+std::optional<WriteFailure> windowsettings::storeSaveChoice(const QString &path, const SaveChoice &choice)
 {
+    Stored stored = load(path);
     if (!choice.folder.isEmpty())
-        settings.setValue(kSaveFolder, choice.folder);
+        stored.save.folder = choice.folder;
     if (choice.form)
-        settings.setValue(kSaveForm, *choice.form == CsvForm::Spreadsheet ? kSpreadsheet : kPlain);
-    settings.sync();
+        stored.save.form = choice.form;
+    return store(path, stored);
 }

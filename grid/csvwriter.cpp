@@ -90,12 +90,21 @@ public:
 
     // Writes the block once it is full; false when the device refuses it.
     bool endRecord() { return m_bytes.size() < kSize || flush(); }
+    // A short write is followed by one for the rest: a full disk takes what
+    // fits and says nothing, and only the next write fails with the reason.
     bool flush()
     {
-        const qint64 size = qint64(m_bytes.size());
-        const bool written = m_out.write(m_bytes.data(), size) == size;
+        const char *at = m_bytes.data();
+        qint64 left = qint64(m_bytes.size());
+        while (left > 0) {
+            const qint64 written = m_out.write(at, left);
+            if (written <= 0)
+                break;
+            at += written;
+            left -= written;
+        }
         m_bytes.clear();
-        return written;
+        return left == 0;
     }
 
 private:

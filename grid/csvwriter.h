@@ -27,7 +27,7 @@ QChar csvSeparator(CsvForm form, QChar decimalSeparator);
 // is quoted, its quotes doubled, when it holds the separator, a quote, CR or
 // LF; an empty title is written as "", so that no record is an empty line.
 // Records are written a block at a time as they are made; false when the
-// device refuses a write.
+// device refuses a write, with the device's error (and errno) telling why.
 bool writeDrawCsv(QIODevice &out, const QString &title, const GridModel &grid);
 
 // writeDrawCsv into memory.

@@ -84,8 +84,19 @@ bool GridModel::GetCellText(int column, int row, QString &target) const
 {
     if (!contains(column, row))
         return false;
-    target = m_columns[column].kind == CellKind::Image ? QString::number(m_rows.image(column, row))
-                                                       : displayText(column, row);
+    switch (m_columns[column].kind) {
+    case CellKind::Text:
+        target = m_rows.text(column, row);
+        break;
+    case CellKind::Number:
+        // In target's own room: a caller reading cell after cell into one
+        // string makes no string a cell.
+        numbertext::format(m_rows.number(column, row), m_decimalSeparator, target);
+        break;
+    case CellKind::Image:
+        target = QString::number(m_rows.image(column, row));
+        break;
+    }
     return true;
 }
 
@@ -246,12 +257,21 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     case HeaderImageRole:
         return spec.headerImage;
     case Qt::DecorationRole:
-        return spec.headerImage.isEmpty() ? QVariant() : QVariant(QIcon(spec.headerImage));
+        return spec.headerImage.isEmpty() ? QVariant() : QVariant(headerIcon(section));
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignCenter);
     default:
         return {};
     }
+}
+
+const QIcon &GridModel::headerIcon(int column) const
+{
+    if (m_headerIcons.isEmpty()) {
+        for (const ColumnSpec &spec : m_columns)
+            m_headerIcons.append(spec.headerImage.isEmpty() ? QIcon() : QIcon(spec.headerImage));
+    }
+    return m_headerIcons.at(column);
 }
 
 Qt::ItemFlags GridModel::flags(const QModelIndex &index) const

@@ -4,6 +4,7 @@
 #include "grid/gridrows.h"
 
 #include <QAbstractTableModel>
+#include <QIcon>
 #include <QList>
 #include <QString>
 
@@ -79,8 +80,14 @@ Q_SIGNALS:
 private:
     bool contains(int column, int row) const;
     QString displayText(int column, int row) const;
+    const QIcon &headerIcon(int column) const;
 
     QList<ColumnSpec> m_columns;
     GridRows m_rows;
     QChar m_decimalSeparator;
+    // The header pictures by column, made on the first paint and then kept:
+    // a new QIcon per paint would load the picture again and add it to Qt's
+    // pixmap cache each time. Empty until then, since an icon needs a GUI
+    // application, which vorlan-feed doesn't start.
+    mutable QList<QIcon> m_headerIcons;
 };

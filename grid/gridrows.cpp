@@ -29,9 +29,9 @@ void GridRows::addRecords(std::size_t count)
     m_numbers.resize(records * std::size_t(m_numberStride));
     m_texts.resize(records * std::size_t(m_textStride));
     m_images.resize(records * std::size_t(m_imageStride));
-    for (std::deque<QString> &hints : m_hints) {
-        if (!hints.empty())
-            hints.resize(records);
+    for (const auto &hints : m_hints) {
+        if (hints)
+            hints->resize(records);
     }
 }
 
@@ -69,17 +69,27 @@ void GridRows::detach(int row)
     copyRecord(m_numbers, m_numberStride);
     copyRecord(m_texts, m_textStride);
     copyRecord(m_images, m_imageStride);
-    for (std::deque<QString> &hints : m_hints) {
-        if (!hints.empty())
-            hints[to] = hints[from];
+    for (const auto &hints : m_hints) {
+        if (hints)
+            (*hints)[to] = (*hints)[from];
     }
+}
+
+void GridRows::swapCells(GridRows &other) noexcept
+{
+    m_record.swap(other.m_record);
+    m_uses.swap(other.m_uses);
+    m_numbers.swap(other.m_numbers);
+    m_texts.swap(other.m_texts);
+    m_images.swap(other.m_images);
+    m_hints.swap(other.m_hints);
 }
 
 void GridRows::append(GridRows &&other)
 {
     Q_ASSERT(other.m_kinds == m_kinds);
     if (m_record.empty()) {
-        std::swap(*this, other);
+        swapCells(other);
         other.clear();
         return;
     }
@@ -92,13 +102,16 @@ void GridRows::append(GridRows &&other)
                    std::make_move_iterator(other.m_texts.end()));
     m_images.insert(m_images.end(), other.m_images.begin(), other.m_images.end());
     for (std::size_t c = 0; c < m_hints.size(); ++c) {
-        std::deque<QString> &mine = m_hints[c];
-        std::deque<QString> &theirs = other.m_hints[c];
-        if (mine.empty() && theirs.empty())
+        std::unique_ptr<std::deque<QString>> &mine = m_hints[c];
+        const std::unique_ptr<std::deque<QString>> &theirs = other.m_hints[c];
+        if (!mine && !theirs)
             continue;
-        mine.resize(before);
-        theirs.resize(other.m_uses.size());
-        mine.insert(mine.end(), std::make_move_iterator(theirs.begin()), std::make_move_iterator(theirs.end()));
+        if (!mine)
+            mine = std::make_unique<std::deque<QString>>();
+        mine->resize(before);
+        if (theirs)
+            mine->insert(mine->end(), std::make_move_iterator(theirs->begin()), std::make_move_iterator(theirs->end()));
+        mine->resize(m_uses.size());
     }
     other.clear();
 }
@@ -110,25 +123,25 @@ void GridRows::clear()
     m_numbers = {};
     m_texts = {};
     m_images = {};
-    for (std::deque<QString> &hints : m_hints)
-        hints = {};
+    for (auto &hints : m_hints)
+        hints.reset();
 }
 
 QString GridRows::hint(int column, int row) const
 {
-    const std::deque<QString> &hints = m_hints[std::size_t(column)];
-    return hints.empty() ? QString() : hints[m_record[std::size_t(row)]];
+    const auto &hints = m_hints[std::size_t(column)];
+    return hints ? (*hints)[m_record[std::size_t(row)]] : QString();
 }
 
 void GridRows::setHint(int column, int row, const QString &text)
 {
-    std::deque<QString> &hints = m_hints[std::size_t(column)];
-    if (hints.empty()) {
+    auto &hints = m_hints[std::size_t(column)];
+    if (!hints) {
         if (text.isEmpty())
             return;
-        hints.resize(m_uses.size());
+        hints = std::make_unique<std::deque<QString>>(m_uses.size());
     }
-    hints[ownRecord(row)] = text;
+    (*hints)[ownRecord(row)] = text;
 }
 
 void GridRows::copyCells(int fromRow, int toRow, int first, int last)
@@ -145,7 +158,7 @@ void GridRows::copyCells(int fromRow, int toRow, int first, int last)
             setImage(column, toRow, image(column, fromRow));
             break;
         }
-        if (!m_hints[std::size_t(column)].empty())
+        if (m_hints[std::size_t(column)])
             setHint(column, toRow, hint(column, fromRow));
     }
 }

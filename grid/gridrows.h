@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <vector>
 
 // The cells of a grid's rows, kept by kind: a number cell is a double, a
@@ -71,6 +72,9 @@ private:
     void detach(int row);
     // Adds count records at their kinds' start.
     void addRecords(std::size_t count);
+    // Trades cells and hints with other, whose columns are these; nothing
+    // is allocated, where std::swap would move (and so allocate) deques.
+    void swapCells(GridRows &other) noexcept;
 
     std::vector<CellKind> m_kinds;
     std::vector<int> m_slot; // a column's place among the cells of its kind
@@ -84,6 +88,8 @@ private:
     std::deque<double> m_numbers;
     std::deque<QString> m_texts;
     std::deque<int> m_images;
-    // Per column; empty until the column is given a hint, then one per record.
-    std::vector<std::deque<QString>> m_hints;
+    // Per column; none until the column is given a hint, then one per
+    // record. Made only then: an empty std::deque already allocates, and
+    // most columns never get a hint.
+    std::vector<std::unique_ptr<std::deque<QString>>> m_hints;
 };

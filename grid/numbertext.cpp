@@ -258,12 +258,19 @@ int format(double value, char decimalSeparator, char *out)
 
 QString format(double value, QChar decimalSeparator)
 {
+    QString text;
+    format(value, decimalSeparator, text);
+    return text;
+}
+
+void format(double value, QChar decimalSeparator, QString &out)
+{
     char buf[kFormatBufferSize];
     const int n = format(value, '.', buf);
-    QString text = QString::fromLatin1(buf, n);
-    if (decimalSeparator != u'.')
-        text.replace(u'.', decimalSeparator);
-    return text;
+    out.resize(n);
+    QChar *text = out.data();
+    for (int i = 0; i < n; ++i)
+        text[i] = buf[i] == '.' ? decimalSeparator : QChar(QLatin1Char(buf[i]));
 }
 
 } // namespace numbertext

@@ -26,6 +26,8 @@ std::optional<double> parse(QByteArrayView text, char decimalSeparator);
 // thousands separator; scientific ("1.5E-5", "1E20") only for more than 15
 // digits before the separator or a non-zero magnitude below 0.0001.
 QString format(double value, QChar decimalSeparator);
+// The same into out, in the room it has when it is its own.
+void format(double value, QChar decimalSeparator, QString &out);
 
 // format() into out, in ASCII save for the separator's place; returns the
 // length written. 32 bytes always suffice.

@@ -116,6 +116,13 @@ private Q_SLOTS:
         char buf[numbertext::kFormatBufferSize];
         const int n = numbertext::format(value, char(separator.unicode()), buf);
         QCOMPARE(QString::fromLatin1(buf, n), text);
+        // Into a string of its own with room: the same text, in the same
+        // room, over a longer text held before.
+        QString into(40, u'x');
+        const QChar *room = into.constData();
+        numbertext::format(value, separator, into);
+        QCOMPARE(into, text);
+        QCOMPARE(into.constData(), room);
     }
 
     void parseBytes_data() { parse_data(); }

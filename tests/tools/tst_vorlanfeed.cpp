@@ -4,10 +4,17 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <clocale>
 #include <string>
+
+#ifdef Q_OS_UNIX
+#include "tests/support/filesizelimit.h"
+
+#include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 using Answer = FakeHttpServer::Answer;
@@ -81,6 +88,15 @@ bool localeInstalled(const QByteArray &name)
     const bool installed = std::setlocale(LC_ALL, name.constData()) != nullptr;
     std::setlocale(LC_ALL, before.c_str());
     return installed;
+}
+
+// The quoting feed with its matches repeated, for a CSV of many blocks.
+QByteArray manyMatches(int times)
+{
+    const QByteArray feed = readData(u"quoting.xml"_s);
+    const qsizetype first = feed.indexOf("<MATCH>");
+    const qsizetype end = feed.lastIndexOf("</MATCH>") + qsizetype(sizeof "</MATCH>") - 1;
+    return feed.first(first) + feed.sliced(first, end - first).repeated(times) + feed.sliced(end);
 }
 
 } // namespace
@@ -446,6 +462,68 @@ private Q_SLOTS:
         QCOMPARE(err, gridError);
     }
 
+    void fullDiskFailsWithTheReason_data()
+    {
+        QTest::addColumn<QString>("output"); // a fresh file where empty
+        QTest::addColumn<qint64>("room");    // bytes a file may hold; no limit below 0
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QByteArray>("reason");
+        const QByteArray small = readData(u"quoting.xml"_s);
+        const QByteArray large = manyMatches(1000);
+        const QByteArray noSpace = "No space left on the disk";
+        const QByteArray tooLarge = "The file is larger than the disk or the system allows";
+        QTest::newRow("disk full") << u"/dev/full"_s << qint64(-1) << small << u"C.UTF-8"_s << noSpace;
+        QTest::newRow("disk full, large draw") << u"/dev/full"_s << qint64(-1) << large << u"C.UTF-8"_s << noSpace;
+        QTest::newRow("file size limit") << QString() << qint64(100) << small << u"C.UTF-8"_s << tooLarge;
+        QTest::newRow("file size limit, large draw")
+            << QString() << qint64(100000) << large << u"C.UTF-8"_s << tooLarge;
+        // The reason is the program's words, not the C library's.
+        QTest::newRow("disk full, Russian locale")
+            << u"/dev/full"_s << qint64(-1) << small << u"ru_RU.UTF-8"_s << noSpace;
+        QTest::newRow("file size limit, German locale")
+            << QString() << qint64(100) << small << u"de_DE.UTF-8"_s << tooLarge;
+    }
+
+    // CSV sent to a disk that fills up: exit status 2 and the reason, in
+    // the program's words, on standard error.
+    void fullDiskFailsWithTheReason()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("a full disk is made with /dev/full and a file size limit");
+#else
+        QFETCH(QString, output);
+        QFETCH(qint64, room);
+        QFETCH(QByteArray, input);
+        QFETCH(QString, locale);
+        QFETCH(QByteArray, reason);
+        QVERIFY2(localeInstalled(locale.toLatin1()), qPrintable(locale + u" is missing: run scripts/setup.sh"_s));
+        QTemporaryDir dir;
+        if (output.isEmpty())
+            output = dir.filePath(u"draw.csv"_s);
+
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"LC_ALL"_s, locale);
+        process.setProcessEnvironment(environment);
+        process.setStandardOutputFile(output);
+        if (room >= 0)
+            process.setChildProcessModifier([room] {
+                if (!FileSizeLimit::applyInChild(room))
+                    _exit(99);
+            });
+        process.start(QStringLiteral(VORLAN_FEED_PROGRAM), {});
+        QVERIFY(process.waitForStarted());
+        process.write(input);
+        process.closeWriteChannel();
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 2);
+        QCOMPARE(process.readAllStandardError(),
+                 "vorlan-feed: the CSV was not written to standard output: " + reason + '\n');
+#endif
+    }
+
     void help()
     {
         const Run result = run({u"--help"_s});
@@ -457,6 +535,7 @@ private Q_SLOTS:
         QVERIFY(result.out.contains("exit status is 3"));
         QVERIFY(result.out.contains("stops after 1000000 rows"));
         QVERIFY(result.out.contains("exit status is 4"));
+        QVERIFY(result.out.contains("output that can't be written (a full disk)"));
         QVERIFY(!result.out.contains("row-limit"));
         QVERIFY(result.out.contains("FILE"));
         QCOMPARE(result.err, QByteArray());

@@ -7,7 +7,10 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QIcon>
+#include <QImage>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -360,6 +363,36 @@ private Q_SLOTS:
         QCOMPARE(f.view.columnWidth(matchcol::Date), 65);
         QVERIFY(!f.view.isColumnHidden(matchcol::DBB));
         QVERIFY(f.view.isColumnHidden(matchcol::OBB));
+    }
+
+    // Every paint of the header gets the one icon made from its picture, so
+    // that the picture is loaded once and Qt's pixmap cache takes it once,
+    // however often the grid is reloaded and repainted.
+    void headerPictureMadeOnce()
+    {
+        QTemporaryDir dir;
+        QImage flag(16, 16, QImage::Format_ARGB32);
+        flag.fill(Qt::red);
+        const QString path = dir.filePath(u"flag.png"_s);
+        QVERIFY(flag.save(path));
+        QList<ColumnSpec> columns = matchGridColumns();
+        columns[matchcol::Sport].headerImage = path;
+        GridModel model(columns);
+
+        const auto icon = [&model] {
+            return model.headerData(matchcol::Sport, Qt::Horizontal, Qt::DecorationRole).value<QIcon>();
+        };
+        const QIcon first = icon();
+        QVERIFY(!first.isNull());
+        const QPixmap shown = first.pixmap(QSize(16, 16));
+        QCOMPARE(shown.toImage().pixelColor(8, 8), QColor(Qt::red));
+        model.AppendRows(2);
+        model.RemoveAllRows();
+        for (int paint = 0; paint < 3; ++paint) {
+            QCOMPARE(icon().cacheKey(), first.cacheKey());
+            QCOMPARE(icon().pixmap(QSize(16, 16)).cacheKey(), shown.cacheKey());
+        }
+        QVERIFY(!model.headerData(matchcol::Home, Qt::Horizontal, Qt::DecorationRole).isValid());
     }
 };
 

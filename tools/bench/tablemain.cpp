@@ -2,7 +2,8 @@
 // it). Our fill against pugixml and a memchr pass on the same generated
 // feeds, at 1,000, 10,000 and 100,000 matches in the plain, unclosed and
 // nested shapes; vorlan-feed against a plain pugixml converter; the main
-// window's first frame against a minimal window's.
+// window's first frame against a minimal window's; the window's memory over
+// 2,000 loads.
 
 #include "grid/errortext.h"
 #include "tools/bench/fillcase.h"
@@ -22,6 +23,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -31,6 +33,7 @@ namespace {
 const QString kFeedTool = QString::fromUtf8(VORLAN_FEED_TOOL);
 const QString kCsvPeer = QString::fromUtf8(VORLAN_CSV_PEER);
 const QString kStartup = QString::fromUtf8(VORLAN_STARTUP);
+const QString kLoads = QString::fromUtf8(VORLAN_LOADS);
 
 // Three significant figures or whole numbers, whichever is longer.
 QString fixed(double value)
@@ -127,6 +130,36 @@ FirstFrames firstFrames(int repeats)
     return {median(frame[0]), median(frame[1]), median(build[0]), median(build[1])};
 }
 
+// The window's resident set after `first` loads of the demo draw and after
+// `loads`, in KiB, from one run.
+struct LoadMemory
+{
+    qint64 firstKiB = 0;
+    qint64 lastKiB = 0;
+};
+
+LoadMemory loadMemory(int loads, int first)
+{
+    const QList<QByteArray> lines =
+        runOutput(kLoads, {QString::number(loads), QString::number(first)}).trimmed().split('\n');
+    // "LOADS KIB" a line: the KiB, when the line is for that many loads.
+    const auto kiB = [&lines](qsizetype line, int after) -> std::optional<qint64> {
+        const QList<QByteArray> figures = lines.value(line).split(' ');
+        bool read = false;
+        const qint64 value = figures.value(1).toLongLong(&read);
+        if (figures.size() != 2 || figures[0].toInt() != after || !read)
+            return std::nullopt;
+        return value;
+    };
+    const std::optional<qint64> atFirst = kiB(0, first);
+    const std::optional<qint64> atLast = kiB(1, loads);
+    if (lines.size() != 2 || !atFirst || !atLast) {
+        std::fprintf(stderr, "vorlan-bench-table: %s printed no memory figures\n", qPrintable(kLoads));
+        std::exit(1);
+    }
+    return {*atFirst, *atLast};
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -186,6 +219,16 @@ int main(int argc, char *argv[])
                  u"–"_s, fixed(frames.windowMs), u"–"_s, u"–"_s, u"–"_s, u"–"_s, fixed(frames.minimalMs),
                  ratio(frames.windowMs, frames.minimalMs), u"–"_s, u"–"_s, u"–"_s});
 
+    // Memory over many loads: nothing may grow a load once Qt's caches settle.
+    const int loads = isQuick ? 400 : 2000;
+    const int firstLoads = 200;
+    const LoadMemory memory = loadMemory(loads, firstLoads);
+    rows.append({u"window RSS after %1 / %2 loads of the demo draw: %3 / %4 KiB (%5%6 KiB)"_s.arg(
+                     groupedNumber(firstLoads), groupedNumber(loads), groupedNumber(memory.firstKiB),
+                     groupedNumber(memory.lastKiB), memory.lastKiB >= memory.firstKiB ? u"+"_s : QString(),
+                     groupedNumber(memory.lastKiB - memory.firstKiB)),
+                 u"–"_s, u"–"_s, u"–"_s, u"–"_s, u"–"_s, u"–"_s, u"–"_s, u"–"_s, u"–"_s, u"–"_s, u"–"_s});
+
     printTable(rows);
     QTextStream(stdout)
         << "\nMedians of paired runs. parse: pugixml parses the well-formed twin (\"<br/>\", MATCH closed). "
@@ -193,7 +236,9 @@ int main(int argc, char *argv[])
            "the triples and converts the 20 numbers; for vorlan-feed, a plain pugixml converter printing "
            "the same fields and numbers as CSV; for the first frame, a plain widget with a label under "
            "the same application set-up (constructing: of the first-frame time, window / minimal). memchr: one pass counting the \"<\". heap: the grid's heap "
-           "(mallinfo2) after a fill, per row.\n"
+           "(mallinfo2) after a fill, per row. window RSS: the main window offscreen on the demo server, "
+           "loading the demo draw by a bookmaker's box and REFRESH in turn (vorlan-bench-loads); goal: "
+           "under 1,024 KiB between the two.\n"
         << "µs a match at " << groupedNumber(sizes.back()) << " / at " << groupedNumber(sizes.front()) << ": "
         << perMatchGrowth.join(u", "_s) << "\n";
     return 0;

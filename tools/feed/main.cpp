@@ -15,11 +15,13 @@
 #include "grid/gridmodel.h"
 #include "grid/showncolumns.h"
 #include "grid/tablewriter.h"
+#include "grid/writefailure.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 
+#include <cerrno>
 #include <cstdio>
 #include <optional>
 
@@ -56,7 +58,8 @@ void printError(const QString &text)
 }
 
 // Writes the draw to standard output as it goes: the plain form whole, the
-// spreadsheet form with the columns the window shows at start.
+// spreadsheet form with the columns the window shows at start. A refused
+// write (a full disk under a redirection) is told with its reason.
 bool printDraw(const QString &title, const GridModel &grid, const Options &options)
 {
     QFile out;
@@ -66,8 +69,9 @@ bool printDraw(const QString &title, const GridModel &grid, const Options &optio
         return writeSpreadsheetCsv(out, grid, matchColumnsAtStart(),
                                    {bookmakerInfo(options.bookmaker).name, title});
     };
+    errno = 0;
     if (!out.open(stdout, QIODevice::WriteOnly) || !write() || !out.flush()) {
-        printError(u"vorlan-feed: cannot write standard output: %1"_s.arg(out.errorString()));
+        printError(u"vorlan-feed: "_s + WriteFailure::ofWrite(out).outputNotWritten());
         return false;
     }
     return true;
@@ -102,8 +106,9 @@ std::optional<Options> parseOptions(const QStringList &arguments, QString &error
         "what went wrong goes to standard error and the exit status is 3, even when a number was "
         "refused too, since a cut feed is the likely cause. A load stops after %1 rows, as the "
         "window's does: the rows so far are printed, standard error says so and the exit status "
-        "is 4. Bad usage or unreadable input "
-        "gives exit status 2. With --spreadsheet the CSV is written for people reading it in a "
+        "is 4. Bad usage, unreadable input or output that can't be written (a full disk) "
+        "gives exit status 2, with the reason on standard error. With --spreadsheet the CSV is "
+        "written for people reading it in a "
         "spreadsheet set up for the user's locale, as the window saves it: UTF-8 with a byte order "
         "mark, \";\" between fields where the decimal separator is a comma, a title record with the "
         "bookmaker and the draw title, a header record, then the columns the window shows at start "

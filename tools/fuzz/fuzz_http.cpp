@@ -31,10 +31,19 @@ namespace {
     std::abort();
 }
 
-void require(bool holds, const char *invariant, const QString &detail = {})
+void require(bool holds, const char *invariant)
 {
     if (!holds)
-        fail(invariant, detail);
+        fail(invariant, {});
+}
+
+// The detail is made only when the invariant breaks: made at every read,
+// the texts cost more than the checks.
+template<typename Detail>
+void require(bool holds, const char *invariant, Detail detail)
+{
+    if (!holds)
+        fail(invariant, detail());
 }
 
 QString stateName(State state)
@@ -99,7 +108,7 @@ void checkStep(const HttpResponseReader &reader, const Reading &before, const QB
 {
     const State state = reader.state();
     require(rank(state) >= rank(before.state), "the state never goes back",
-            stateName(before.state) + u" -> "_s + stateName(state));
+            [&] { return stateName(before.state) + u" -> "_s + stateName(state); });
     require((before.state != State::Done && before.state != State::Broken)
                 || (state == before.state && piece.isEmpty()),
             "nothing changes and no body comes once the answer is done or broken");
@@ -107,14 +116,14 @@ void checkStep(const HttpResponseReader &reader, const Reading &before, const QB
     require(state != State::Head || !reader.headIsIn(), "a reader still in the head has no head");
     require(state != State::Head || piece.isEmpty(), "no body before the head is in");
     require(state == State::Broken || state == State::Head || reader.headIsIn(),
-            "a body or a whole answer has its head in", stateName(state));
+            "a body or a whole answer has its head in", [&] { return stateName(state); });
     require(reader.headIsIn() || (before.body.isEmpty() && piece.isEmpty()), "no body without a head");
     require(state != State::Broken || !reader.problem().isEmpty(), "a broken answer says what broke it");
     require(state != State::Done || reader.problem().isEmpty(), "a whole answer has no problem",
-            reader.problem());
+            [&] { return reader.problem(); });
     if (reader.headIsIn()) {
         require(reader.status() < 100 || reader.status() >= 200, "an interim answer is never the answer",
-                QString::number(reader.status()));
+                [&] { return QString::number(reader.status()); });
     }
 }
 
@@ -122,6 +131,8 @@ Reading read(QByteArrayView answer, std::optional<std::uint8_t> selector)
 {
     HttpResponseReader reader;
     Reading reading;
+    // Room for all the body there can be, at once rather than doubling as it comes.
+    reading.body.reserve(answer.size());
     // A read of the bytes given, or the close.
     const auto step = [&](std::optional<QByteArrayView> bytes) {
         if (bytes)
@@ -133,8 +144,9 @@ Reading read(QByteArrayView answer, std::optional<std::uint8_t> selector)
         reading.state = reader.state();
         reading.headIsIn = reader.headIsIn();
         reading.body += piece;
-        require(reader.bodySize() == reading.body.size(), "bodySize counts every body byte handed out",
-                QString::number(reader.bodySize()) + u" / "_s + QString::number(reading.body.size()));
+        require(reader.bodySize() == reading.body.size(), "bodySize counts every body byte handed out", [&] {
+            return QString::number(reader.bodySize()) + u" / "_s + QString::number(reading.body.size());
+        });
     };
 
     if (selector) {
@@ -149,7 +161,7 @@ Reading read(QByteArrayView answer, std::optional<std::uint8_t> selector)
     }
     step(std::nullopt);
     require(reading.state == State::Done || reading.state == State::Broken,
-            "after the close the answer is done or broken", stateName(reading.state));
+            "after the close the answer is done or broken", [&] { return stateName(reading.state); });
 
     reading.status = reader.status();
     reading.reason = reader.reasonPhrase();
@@ -163,15 +175,15 @@ Reading read(QByteArrayView answer, std::optional<std::uint8_t> selector)
 void requireSame(const Reading &whole, const Reading &cut)
 {
     require(whole.state == cut.state, "the same state whatever the cuts",
-            stateName(whole.state) + u" / cut: "_s + stateName(cut.state));
+            [&] { return stateName(whole.state) + u" / cut: "_s + stateName(cut.state); });
     require(whole.problem == cut.problem, "the same problem whatever the cuts",
-            whole.problem + u" / cut: "_s + cut.problem);
+            [&] { return whole.problem + u" / cut: "_s + cut.problem; });
     require(whole.headIsIn == cut.headIsIn && whole.status == cut.status && whole.reason == cut.reason
                 && whole.lengths == cut.lengths && whole.codings == cut.codings
                 && whole.contentLength == cut.contentLength,
             "the same head whatever the cuts");
     require(whole.body == cut.body, "the same body whatever the cuts",
-            QString::number(whole.body.size()) + u" / cut: "_s + QString::number(cut.body.size()));
+            [&] { return QString::number(whole.body.size()) + u" / cut: "_s + QString::number(cut.body.size()); });
 }
 
 // A line of the answer from `at`: its text without the CR LF, and where the
@@ -333,10 +345,11 @@ void checkFraming(QByteArrayView answer, const Reading &reading)
     const std::optional<Head> head = findHead(answer);
     require(head.has_value(), "a head that is in ends in an empty line");
     require(head->bodyStart - head->start <= HttpResponseReader::maxHeadSize,
-            "a head that is in is within the head bound", QString::number(head->bodyStart - head->start));
+            "a head that is in is within the head bound",
+            [&] { return QString::number(head->bodyStart - head->start); });
     const QByteArrayView rest = answer.sliced(head->bodyStart);
     require(reading.body.size() <= rest.size(), "the body is never longer than the bytes after the head",
-            QString::number(reading.body.size()) + u" / "_s + QString::number(rest.size()));
+            [&] { return QString::number(reading.body.size()) + u" / "_s + QString::number(rest.size()); });
 
     if (reading.status == 204 || reading.status == 304) {
         require(reading.state == State::Done && reading.body.isEmpty(), "204 and 304 are whole, with no body");
@@ -354,10 +367,12 @@ void checkFraming(QByteArrayView answer, const Reading &reading)
     if (!codings.isEmpty()) {
         require(codings == QList<QByteArray>{"chunked"}, "only chunked comes in as a transfer coding");
         const Chunks chunks = dechunk(rest);
-        require(reading.body == chunks.data, "a chunked body is its chunks' data",
-                QString::number(reading.body.size()) + u" / plain: "_s + QString::number(chunks.data.size()));
+        require(reading.body == chunks.data, "a chunked body is its chunks' data", [&] {
+            return QString::number(reading.body.size()) + u" / plain: "_s + QString::number(chunks.data.size());
+        });
         require((reading.state == State::Done) == chunks.complete,
-                "a chunked answer is whole when its last chunk and trailer are in", stateName(reading.state));
+                "a chunked answer is whole when its last chunk and trailer are in",
+                [&] { return stateName(reading.state); });
         return;
     }
 
@@ -375,7 +390,7 @@ void checkFraming(QByteArrayView answer, const Reading &reading)
         require(reading.state == State::Broken
                     && (reading.problem.startsWith(u"Content-Length "_s)
                         || reading.problem.startsWith(u"two Content-Length headers disagree"_s)),
-                "an unusable Content-Length breaks the answer", reading.problem);
+                "an unusable Content-Length breaks the answer", [&] { return reading.problem; });
         require(!reading.contentLength, "no length from an unusable Content-Length");
         require(reading.body == rest, "an unusable Content-Length hands out all up to the close");
         return;
@@ -391,7 +406,7 @@ void checkFraming(QByteArrayView answer, const Reading &reading)
         require(reading.problem
                     == u"connection closed after %1 of %2 bytes"_s.arg(groupedNumber(rest.size()),
                                                                        groupedNumber(length)),
-                "a short body says how short", reading.problem);
+                "a short body says how short", [&] { return reading.problem; });
     }
 }
 

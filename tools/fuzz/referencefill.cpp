@@ -15,32 +15,81 @@ namespace reference {
 
 namespace {
 
-using Text = std::string;
-using View = std::string_view;
-constexpr auto npos = View::npos;
+// Every text taken from the feed is a view of it: the fill copies nothing,
+// and a value held from an earlier match stays valid, as the feed does.
+using Text = std::string_view;
+constexpr auto npos = Text::npos;
 
-View view(QByteArrayView bytes)
+Text view(QByteArrayView bytes)
 {
-    return View(bytes.data(), std::size_t(bytes.size()));
+    return Text(bytes.data(), std::size_t(bytes.size()));
 }
 
-QString widen(View bytes)
+// The code page's 256 characters, one for each byte.
+QString codePage()
 {
+    std::array<char, 256> bytes;
+    for (std::size_t b = 0; b < bytes.size(); ++b)
+        bytes[b] = char(b);
     return cp1251::toUnicode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
 }
 
-// The literal tag search: destination keeps its value on a miss.
-void extractTag(View text, View name, Text &destination)
+// The grid being filled, and the cells' texts widened from the code page
+// byte by byte into one string: a number cell keeps no text, so its string
+// is made once for the fill rather than for every cell.
+class Cells
 {
-    const Text open = '<' + Text(name) + '>';
-    const std::size_t openAt = text.find(open);
+public:
+    explicit Cells(GridModel &grid) : m_grid(grid) {}
+
+    GridModel &grid() const { return m_grid; }
+
+    void set(int column, int row, Text bytes)
+    {
+        static const QString page = codePage();
+        m_text.resize(qsizetype(bytes.size()));
+        QChar *out = m_text.data();
+        for (const char b : bytes)
+            *out++ = page[static_cast<unsigned char>(b)];
+        m_grid.SetCellText(column, row, m_text);
+    }
+
+private:
+    GridModel &m_grid;
+    QString m_text;
+};
+
+// The first place of what (not empty) in text, or npos: each place of its
+// first byte, then the rest compared byte by byte, where string_view::find
+// would call memcmp at every "<" of the feed, each call through the
+// sanitizer's and the fuzzer's hooks.
+std::size_t find(Text text, Text what)
+{
+    for (std::size_t at = 0; at + what.size() <= text.size(); ++at) {
+        at = text.find(what.front(), at);
+        if (at == npos || at + what.size() > text.size())
+            return npos;
+        std::size_t i = 1;
+        while (i < what.size() && text[at + i] == what[i])
+            ++i;
+        if (i == what.size())
+            return at;
+    }
+    return npos;
+}
+
+// The literal tag search: destination keeps its value on a miss.
+void extractTag(Text text, Text name, Text &destination)
+{
+    const std::string open = '<' + std::string(name) + '>';
+    const std::size_t openAt = find(text, open);
     if (openAt == npos)
         return;
-    const View rest = text.substr(openAt + open.size());
-    const std::size_t closeAt = rest.find("</" + Text(name) + '>');
+    const Text rest = text.substr(openAt + open.size());
+    const std::size_t closeAt = find(rest, "</" + std::string(name) + '>');
     if (closeAt == npos)
         return;
-    destination = Text(rest.substr(0, closeAt));
+    destination = rest.substr(0, closeAt);
 }
 
 struct Cut
@@ -51,33 +100,33 @@ struct Cut
 
 // Positions counted from 1, p = 0 for a missing separator: left is 1 to p - 1,
 // rest runs from p + the separator's length to the end.
-Cut cutAt(View text, View separator)
+Cut cutAt(Text text, Text separator)
 {
-    const std::size_t found = text.find(separator);
+    const std::size_t found = find(text, separator);
     const std::size_t p = found == npos ? 0 : found + 1;
     Cut cut;
     if (p > 1)
-        cut.left = Text(text.substr(0, p - 1));
+        cut.left = text.substr(0, p - 1);
     const std::size_t restFrom = p + separator.size();
     if (restFrom - 1 < text.size())
-        cut.rest = Text(text.substr(restFrom - 1));
+        cut.rest = text.substr(restFrom - 1);
     return cut;
 }
 
-Text upTo(View text, char c)
+Text upTo(Text text, char c)
 {
     const std::size_t at = text.find(c);
-    return at == npos ? Text() : Text(text.substr(0, at));
+    return at == npos ? Text() : text.substr(0, at);
 }
 
-// std::string compares bytes as unsigned values, shorter prefix first.
-bool below(const Text &a, const Text &b)
+// std::string_view compares bytes as unsigned values, shorter prefix first.
+bool below(Text a, Text b)
 {
     return a < b;
 }
 
 // "1" unless V1 is below another value, then "2" unless V2 is below VX.
-QString singlePick(const Text &v1, const Text &vx, const Text &v2)
+QString singlePick(Text v1, Text vx, Text v2)
 {
     if (!below(v1, vx) && !below(v1, v2))
         return u"1"_s;
@@ -87,7 +136,7 @@ QString singlePick(const Text &v1, const Text &vx, const Text &v2)
 }
 
 // The outcomes but the lowest; of two lowest, "2" goes, or else "1".
-QString doubleChance(const Text &v1, const Text &vx, const Text &v2)
+QString doubleChance(Text v1, Text vx, Text v2)
 {
     if (v1 == vx && vx == v2)
         return {};
@@ -109,8 +158,7 @@ struct LineColumns
     int doubleChance;
 };
 
-void setPicks(GridModel &grid, int row, const LineColumns &line, const Text &v1, const Text &vx,
-              const Text &v2)
+void setPicks(GridModel &grid, int row, const LineColumns &line, Text v1, Text vx, Text v2)
 {
     grid.SetCellText(line.singlePick, row, singlePick(v1, vx, v2));
     const QString chance = doubleChance(v1, vx, v2);
@@ -118,7 +166,7 @@ void setPicks(GridModel &grid, int row, const LineColumns &line, const Text &v1,
         grid.SetCellText(line.doubleChance, row, chance);
 }
 
-void readLine(Text &working, const LineColumns &line, int row, GridModel &grid)
+void readLine(Text &working, const LineColumns &line, int row, Cells &cells)
 {
     const Cut parts = cutAt(working, "<b>");
     Text joint = parts.rest;
@@ -132,12 +180,12 @@ void readLine(Text &working, const LineColumns &line, int row, GridModel &grid)
         cut = cutAt(cut.rest, "(");
         const Text v2 = cut.left;
         const Text count = upTo(cut.rest, ')');
-        grid.SetCellText(line.joint, row, widen(v1));
-        grid.SetCellText(line.joint + 1, row, widen(vx));
-        grid.SetCellText(line.joint + 2, row, widen(v2));
-        grid.SetCellText(line.joint + 3, row, widen(count));
+        cells.set(line.joint, row, v1);
+        cells.set(line.joint + 1, row, vx);
+        cells.set(line.joint + 2, row, v2);
+        cells.set(line.joint + 3, row, count);
         if (line.picksFromJoint)
-            setPicks(grid, row, line, v1, vx, v2);
+            setPicks(cells.grid(), row, line, v1, vx, v2);
     }
 
     if (working.find('/') != npos) {
@@ -148,11 +196,11 @@ void readLine(Text &working, const LineColumns &line, int row, GridModel &grid)
         const Text vx = cut.left;
         working = cut.rest;
         const Text v2 = upTo(working, '<');
-        grid.SetCellText(line.separate, row, widen(v1));
-        grid.SetCellText(line.separate + 1, row, widen(vx));
-        grid.SetCellText(line.separate + 2, row, widen(v2));
+        cells.set(line.separate, row, v1);
+        cells.set(line.separate + 1, row, vx);
+        cells.set(line.separate + 2, row, v2);
         if (!line.picksFromJoint)
-            setPicks(grid, row, line, v1, vx, v2);
+            setPicks(cells.grid(), row, line, v1, vx, v2);
     }
 }
 
@@ -163,21 +211,21 @@ void agree(GridModel &grid, int row, int book, int pool, int target)
         grid.SetCellText(target, row, pick);
 }
 
-void fillResultColumns(Text &working, View matchText, int row, GridModel &grid)
+void fillResultColumns(Text &working, Text matchText, int row, Cells &cells)
 {
     extractTag(matchText, "ITOG", working);
     readLine(working, {matchcol::PoolJoint1, matchcol::PoolSeparate1, false, matchcol::OBP, matchcol::DBP},
-             row, grid);
+             row, cells);
     extractTag(matchText, "ITOG2", working);
     readLine(working, {matchcol::BookJoint1, matchcol::BookSeparate1, true, matchcol::OBB, matchcol::DBB},
-             row, grid);
-    agree(grid, row, matchcol::OBB, matchcol::OBP, matchcol::AOB);
-    agree(grid, row, matchcol::DBB, matchcol::DBP, matchcol::ADB);
+             row, cells);
+    agree(cells.grid(), row, matchcol::OBB, matchcol::OBP, matchcol::AOB);
+    agree(cells.grid(), row, matchcol::DBB, matchcol::DBP, matchcol::ADB);
 }
 
 // Well-formed UTF-8 only (no overlong forms, surrogates or values past
 // U+10FFFF); nothing for anything else.
-std::optional<std::u32string> decodeUtf8(View bytes)
+std::optional<std::u32string> decodeUtf8(Text bytes)
 {
     std::u32string out;
     for (std::size_t i = 0; i < bytes.size();) {
@@ -224,10 +272,7 @@ std::optional<std::u32string> decodeUtf8(View bytes)
 // One character for each of the code page's 256 bytes; '?' for the rest.
 QString limitToCodePage(const std::u32string &text)
 {
-    std::array<char, 256> bytes;
-    for (std::size_t b = 0; b < bytes.size(); ++b)
-        bytes[b] = char(b);
-    const QString page = cp1251::toUnicode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    static const QString page = codePage();
 
     QString out;
     for (const char32_t c : text) {
@@ -250,20 +295,21 @@ QString DrawTitle(QByteArrayView feed)
 void FillMatches(QByteArrayView feed, Bookmaker bookmaker, GridModel &grid)
 {
     const bool marathon = bookmaker == Bookmaker::MarathonBet;
-    constexpr std::array<std::pair<View, int>, 11> fields{{
+    constexpr std::array<std::pair<Text, int>, 11> fields{{
         {"NUM", matchcol::Num}, {"DATE", matchcol::Date}, {"TIME", matchcol::Time},
         {"HOME", matchcol::Home}, {"AWAY", matchcol::Away}, {"P1", matchcol::Pool1},
         {"DRAW", matchcol::PoolX}, {"P2", matchcol::Pool2}, {"P1B", matchcol::Book1},
         {"DRAWB", matchcol::BookX}, {"P2B", matchcol::Book2},
     }};
 
-    View text = view(feed);
+    Cells cells(grid);
+    Text text = view(feed);
     Text match;
     Text league;
     std::array<Text, fields.size()> held;
     Text working;
 
-    for (std::size_t at; (at = text.find("<MATCH>")) != npos;) {
+    for (std::size_t at; (at = find(text, "<MATCH>")) != npos;) {
         extractTag(text, "MATCH", match);
         text.remove_prefix(at + 4); // "<MAT"
         grid.AppendRows(1);
@@ -271,9 +317,9 @@ void FillMatches(QByteArrayView feed, Bookmaker bookmaker, GridModel &grid)
 
         extractTag(match, "LEAGUE", league);
         const CellRef sport = grid.CellAt(matchcol::Sport, row);
-        if (league.find("Hockey") != npos)
+        if (find(league, "Hockey") != npos)
             grid.SetCellImageIndex(sport, 1);
-        grid.SetCellHint(sport, widen(league));
+        grid.SetCellHint(sport, cp1251::toUnicode(QByteArrayView(league.data(), qsizetype(league.size()))));
 
         for (std::size_t i = 0; i < fields.size(); ++i) {
             const auto [name, column] = fields[i];
@@ -282,10 +328,10 @@ void FillMatches(QByteArrayView feed, Bookmaker bookmaker, GridModel &grid)
                 continue;
             }
             extractTag(match, name, held[i]);
-            grid.SetCellText(column, row, widen(held[i]));
+            cells.set(column, row, held[i]);
         }
 
-        fillResultColumns(working, match, row, grid);
+        fillResultColumns(working, match, row, cells);
     }
 }
 

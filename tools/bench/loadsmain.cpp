@@ -1,0 +1,156 @@
+// vorlan-bench-loads: the window's memory over many loads of the demo draw.
+// Starts the demo server on 127.0.0.1, builds the main window offscreen with
+// the program's application set-up, presses Start, then loads the draw again
+// and again, a bookmaker's box and REFRESH in turn, through the window's own
+// handlers, each load waited for and painted. Prints the resident set size
+// after the first loads and after all of them:
+//   vorlan-bench-loads [LOADS [FIRST]]      (2000 and 200 by default)
+// prints "FIRST KIB" and "LOADS KIB", a line each.
+
+#include "app/desktop.h"
+#include "app/mainwindow.h"
+#include "app/skin.h"
+#include "feeds/httpclient.h"
+#include "feeds/vendor.h"
+#include "grid/gridmodel.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+[[noreturn]] void fail(const QString &message)
+{
+    std::fprintf(stderr, "vorlan-bench-loads: %s\n", qPrintable(message));
+    std::exit(1);
+}
+
+// A desktop that shows nothing: any box the window would show ends the run,
+// since every load of the demo draw should go through.
+class QuietDesktop final : public Desktop
+{
+public:
+    void showError(QWidget *, const QString &message, const QString &) override { fail(u"error box: "_s + message); }
+    void showMessage(QWidget *, const QString &text) override { fail(u"message: "_s + text); }
+    void openUrl(const QUrl &url) override { fail(u"opened "_s + url.toString()); }
+    QString saveFileName(QWidget *, const QString &, const QString &, const QString &, QString *) override
+    {
+        return {};
+    }
+    void printPreview(QWidget *, QPrinter &, const std::function<void(QPrinter &)> &) override
+    {
+        fail(u"print preview"_s);
+    }
+};
+
+// Resident set size in KiB, from /proc.
+qint64 residentKiB()
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        fail(u"no /proc/self/status: the memory is read on Linux only"_s);
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    fail(u"no VmRSS in /proc/self/status"_s);
+}
+
+// The window back in its event loop with nothing running, and painted.
+void settle(const TForm1 &form)
+{
+    while (form.isBusy())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    QCoreApplication::processEvents();
+}
+
+int count(const char *text, const char *what)
+{
+    bool ok = false;
+    const int n = QByteArray(text).toInt(&ok);
+    if (!ok || n < 1)
+        fail(u"%1 must be a whole number from 1, not \"%2\""_s.arg(QString::fromLatin1(what),
+                                                                     QString::fromLocal8Bit(text)));
+    return n;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const int loads = argc > 1 ? count(argv[1], "LOADS") : 2000;
+    const int first = argc > 2 ? count(argv[2], "FIRST") : 200;
+    if (argc > 3 || first > loads)
+        fail(u"usage: vorlan-bench-loads [LOADS [FIRST]], FIRST at most LOADS"_s);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(u"Vorlan"_s);
+    QApplication::setApplicationDisplayName(u"Vorlan"_s);
+    QApplication::setApplicationVersion(vendor::version);
+    applySkin(app);
+    // Settings of the run's own, never the user's.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+
+    QProcess server;
+    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server.start(QStringLiteral(VORLAN_DEMO_SERVER), {u"--port"_s, u"0"_s});
+    if (!server.waitForStarted() || !server.waitForReadyRead(10000))
+        fail(u"the demo server did not start: "_s + server.errorString());
+    const QUrl url(QString::fromUtf8(server.readLine().trimmed()));
+
+    QuietDesktop desktop;
+    HttpClient http;
+    {
+        TForm1 form(desktop, http, url);
+        form.show();
+        settle(form);
+        // The buttons by their names, as a widget test finds them.
+        const auto button = [&form](const QString &name) {
+            auto *found = form.findChild<QAbstractButton *>(name);
+            if (!found)
+                fail(u"the window has no button "_s + name);
+            return found;
+        };
+        button(u"spSkinXFormButton1"_s)->click(); // Start: the version check, then the first load
+        settle(form);
+        if (form.Page->currentIndex() != TForm1::kDrawPage || form.matches().RowCount() == 0)
+            fail(u"Start did not show the demo draw from "_s + url.toString());
+
+        const std::array boxes{button(u"ch1"_s), button(u"ch2"_s), button(u"ch3"_s)};
+        QAbstractButton *refresh = button(u"spSkinXFormButton2"_s);
+        qint64 atFirst = 0;
+        for (int load = 1; load <= loads; ++load) {
+            if (load > 1) {
+                // A box that isn't checked, since clicking the checked one loads nothing.
+                if (load % 2 == 0)
+                    boxes[std::size_t(load / 2 % 3)]->click();
+                else
+                    refresh->click();
+                settle(form);
+                if (form.matches().RowCount() == 0)
+                    fail(u"load %1 showed no rows"_s.arg(load));
+            }
+            if (load == first)
+                atFirst = residentKiB();
+        }
+        std::printf("%d %lld\n%d %lld\n", first, static_cast<long long>(atFirst), loads,
+                    static_cast<long long>(residentKiB()));
+    }
+    server.kill();
+    server.waitForFinished();
+    return 0;
+}
