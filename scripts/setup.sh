@@ -13,8 +13,9 @@ packages=(
 )
 # Building and checking the Debian package (scripts/package, tst_package).
 packages+=(dpkg-dev lintian desktop-file-utils appstream file)
-# The benchmark's pugixml peer, which a test checks against the grid.
-packages+=(libpugixml-dev)
+# The benchmark's pugixml peer, which a test checks against the grid, and
+# valgrind, whose callgrind counts the start-up's instructions for it.
+packages+=(libpugixml-dev valgrind)
 packages+=("$@")
 
 sudo=""

@@ -2,9 +2,13 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <cstdio>
 #include <cstdlib>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -33,10 +37,27 @@ double timeRun(const QString &program, const QStringList &arguments)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-QByteArray runOutput(const QString &program, const QStringList &arguments)
+QByteArray runOutput(const QString &program, const QStringList &arguments,
+                     const QProcessEnvironment &environment)
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     finish(process);
     return process.readAllStandardOutput();
+}
+
+qint64 instructionCount(const QString &program, const QStringList &arguments)
+{
+    const QString valgrind = QStandardPaths::findExecutable(u"valgrind"_s);
+    if (valgrind.isEmpty())
+        return -1;
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start(valgrind, QStringList{u"--tool=callgrind"_s, u"--callgrind-out-file=/dev/null"_s, program} + arguments);
+    finish(process);
+    // "==123== Collected : 113479225"
+    static const QRegularExpression collected(uR"(Collected\s*:\s*(\d+))"_s);
+    const QRegularExpressionMatch m = collected.match(QString::fromLatin1(process.readAllStandardError()));
+    return m.hasMatch() ? m.captured(1).toLongLong() : -1;
 }

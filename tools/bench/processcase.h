@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -15,4 +16,9 @@
 double timeRun(const QString &program, const QStringList &arguments);
 
 // What the program printed.
-QByteArray runOutput(const QString &program, const QStringList &arguments);
+QByteArray runOutput(const QString &program, const QStringList &arguments,
+                     const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
+
+// The instructions the program ran, as callgrind counts them (its standard
+// output thrown away); -1 where valgrind is not installed.
+qint64 instructionCount(const QString &program, const QStringList &arguments);

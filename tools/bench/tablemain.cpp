@@ -1,8 +1,10 @@
-// vorlan-bench-table: the benchmark's table (scripts/bench builds and runs
+// vorlan-bench-table: the benchmark's tables (scripts/bench builds and runs
 // it). Our fill against pugixml and a memchr pass on the same generated
 // feeds, at 1,000, 10,000 and 100,000 matches in the plain, unclosed and
 // nested shapes; vorlan-feed against a plain pugixml converter; the main
-// window's first frame against a minimal window's.
+// window's first frame against a minimal window's. Then the window against
+// a plain Qt peer of it: loads, sorts and memory, and the first frame and
+// its instructions against the same widgets built plainly.
 
 #include "grid/errortext.h"
 #include "tools/bench/fillcase.h"
@@ -10,6 +12,7 @@
 #include "tools/bench/median.h"
 #include "tools/bench/processcase.h"
 #include "tools/bench/wellformedtwin.h"
+#include "tools/bench/windowcase.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -31,6 +34,8 @@ namespace {
 const QString kFeedTool = QString::fromUtf8(VORLAN_FEED_TOOL);
 const QString kCsvPeer = QString::fromUtf8(VORLAN_CSV_PEER);
 const QString kStartup = QString::fromUtf8(VORLAN_STARTUP);
+const QString kWindow = QString::fromUtf8(VORLAN_WINDOW);
+const QString kDemoServer = QString::fromUtf8(VORLAN_DEMO_SERVER);
 
 // Three significant figures or whole numbers, whichever is longer.
 QString fixed(double value)
@@ -99,19 +104,25 @@ QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArra
     return path;
 }
 
+// Ratios near the goals of a few hundredths.
+QString fineRatio(double ours, double theirs)
+{
+    return theirs > 0 ? QString::number(ours / theirs, 'f', 2) + u"×"_s : u"–"_s;
+}
+
 struct FirstFrames
 {
-    double windowMs = 0, minimalMs = 0;                 // constructed to first frame
-    double windowBuildMs = 0, minimalBuildMs = 0;       // of which constructing
+    double windowMs = 0, minimalMs = 0, plainMs = 0;                // constructed to first frame
+    double windowBuildMs = 0, minimalBuildMs = 0, plainBuildMs = 0; // of which constructing
 };
 
-// Medians of the in-process times of fresh runs, the two windows in turn.
+// Medians of the in-process times of fresh runs, the three windows in turn.
 FirstFrames firstFrames(int repeats)
 {
-    std::vector<double> frame[2], build[2];
-    const QString kinds[2] = {u"window"_s, u"minimal"_s};
+    std::vector<double> frame[3], build[3];
+    const QString kinds[3] = {u"window"_s, u"minimal"_s, u"plain"_s};
     for (int r = 0; r < repeats; ++r) {
-        for (int k = 0; k < 2; ++k) {
+        for (int k = 0; k < 3; ++k) {
             const QList<QByteArray> figures = runOutput(kStartup, {kinds[k]}).trimmed().split(' ');
             bool built = false;
             bool painted = false;
@@ -124,7 +135,8 @@ FirstFrames firstFrames(int repeats)
             }
         }
     }
-    return {median(frame[0]), median(frame[1]), median(build[0]), median(build[1])};
+    return {median(frame[0]), median(frame[1]), median(frame[2]),
+            median(build[0]), median(build[1]), median(build[2])};
 }
 
 } // namespace
@@ -186,6 +198,10 @@ int main(int argc, char *argv[])
                  u"–"_s, fixed(frames.windowMs), u"–"_s, u"–"_s, u"–"_s, u"–"_s, fixed(frames.minimalMs),
                  ratio(frames.windowMs, frames.minimalMs), u"–"_s, u"–"_s, u"–"_s});
 
+    const WindowFigures window = measureWindow(kWindow, kDemoServer, sizes, isQuick);
+    const qint64 windowInstructions = instructionCount(kStartup, {u"window"_s});
+    const qint64 plainInstructions = instructionCount(kStartup, {u"plain"_s});
+
     printTable(rows);
     QTextStream(stdout)
         << "\nMedians of paired runs. parse: pugixml parses the well-formed twin (\"<br/>\", MATCH closed). "
@@ -195,6 +211,43 @@ int main(int argc, char *argv[])
            "the same application set-up (constructing: of the first-frame time, window / minimal). memchr: one pass counting the \"<\". heap: the grid's heap "
            "(mallinfo2) after a fill, per row.\n"
         << "µs a match at " << groupedNumber(sizes.back()) << " / at " << groupedNumber(sizes.front()) << ": "
-        << perMatchGrowth.join(u", "_s) << "\n";
+        << perMatchGrowth.join(u", "_s) << "\n\n";
+
+    QList<Row> windowRows{{u"window, offscreen"_s, u"ours"_s, u"peer"_s, u"ours / peer"_s}};
+    const auto pairRow = [&](const QString &name, WindowPair pair) {
+        windowRows.append({name, fixed(pair.ours), fixed(pair.peer), fineRatio(pair.ours, pair.peer)});
+    };
+    for (const auto &[matches, pair] : window.loadMs)
+        pairRow(u"load and show %1 matches, ms"_s.arg(groupedNumber(matches)), pair);
+    const QString sorted = groupedNumber(window.sortedMatches);
+    pairRow(u"header sort of %1 rows, number (Pool 1), C, ms"_s.arg(sorted), window.numberSortMs);
+    pairRow(u"header sort of %1 rows, number (Pool 1), ru_RU, ms"_s.arg(sorted), window.numberSortCollatedMs);
+    pairRow(u"header sort of %1 rows, text (Home), C, ms"_s.arg(sorted), window.textSortMs);
+    pairRow(u"header sort of %1 rows, text (Home), ru_RU, ms"_s.arg(sorted), window.textSortCollatedMs);
+    pairRow(u"peak memory loading %1 matches, MiB (before: %2 / %3)"_s.arg(sorted, fixed(window.beforeLoadMiB.ours),
+                                                                          fixed(window.beforeLoadMiB.peer)),
+            window.peakMiB);
+    pairRow(u"first frame against the same widgets built plainly, ms (constructing: %1 / %2)"_s.arg(
+                fixed(frames.windowBuildMs), fixed(frames.plainBuildMs)),
+            {frames.windowMs, frames.plainMs});
+    if (windowInstructions > 0 && plainInstructions > 0)
+        pairRow(u"start-up to the first frame, millions of instructions (callgrind)"_s,
+                {double(windowInstructions) / 1e6, double(plainInstructions) / 1e6});
+    else
+        windowRows.append({u"start-up to the first frame, instructions (callgrind)"_s, u"–"_s, u"–"_s, u"no valgrind"_s});
+    printTable(windowRows);
+    QTextStream(stdout)
+        << "\nMedians of paired runs, each in a fresh process, offscreen. ours: the program's window; load: "
+           "Start clicked (the version check, then the FonBet feed over HTTP from a local vorlan-demo-server) "
+           "until the match grid has painted its rows; sort: a click on the column's header until the sorted "
+           "rows are painted, under LC_ALL=C or ru_RU.UTF-8; memory: resident, peak (VmHWM) at the end of the "
+           "load, before: resident just before it. peer: the same widgets built plainly (no style sheet, "
+           "QStandardItemModels in QTableViews), whose Start downloads the feed's well-formed twin with "
+           "QNetworkAccessManager from a server of its own and reads it with QXmlStreamReader into a new "
+           "QStandardItemModel of 32 columns (pick columns left empty), sorted by QStandardItemModel::sort, "
+           "which compares texts by code point under every locale, where ours collates. First frame: "
+           "constructing the window to its first frame under each one's application set-up (ours: the skin; "
+           "the plain one: Fusion, the font, the icon); instructions: the whole process, start to the first "
+           "frame, as callgrind counts them.\n";
     return 0;
 }
