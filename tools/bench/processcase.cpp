@@ -5,8 +5,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-#include <cstdio>
-#include <cstdlib>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -16,11 +15,11 @@ void finish(QProcess &process)
 {
     if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit
         || process.exitCode() != 0) {
-        std::fprintf(stderr, "vorlan-bench-table: %s %s failed: %s (exit status %d)\n%s",
-                     qPrintable(process.program()), qPrintable(process.arguments().join(u' ')),
-                     qPrintable(process.errorString()), process.exitCode(),
-                     process.readAllStandardError().constData());
-        std::exit(1);
+        throw std::runtime_error(u"%1 %2 failed: %3 (exit status %4)\n%5"_s
+                                     .arg(process.program(), process.arguments().join(u' '), process.errorString())
+                                     .arg(process.exitCode())
+                                     .arg(QString::fromLocal8Bit(process.readAllStandardError()))
+                                     .toStdString());
     }
 }
 

@@ -6,10 +6,11 @@
 #include <QStringList>
 
 // Runs of the companion programs, each in a fresh process. A run that fails
-// to start, crashes or exits with a status other than 0 stops the bench
-// with a message and what it wrote to standard error; otherwise standard
-// error is dropped (the window's start-up warns about the offscreen
-// platform).
+// to start, crashes or exits with a status other than 0 throws
+// std::runtime_error with a message and what it wrote to standard error,
+// so that servers and folders the bench made are cleaned up on the way out;
+// otherwise standard error is dropped (the window's start-up warns about
+// the offscreen platform).
 
 // The wall time from start to exit, in milliseconds, with standard output
 // thrown away.

@@ -24,7 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
+#include <stdexcept>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -97,10 +97,8 @@ QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArra
 {
     const QString path = dir.filePath(name);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        std::fprintf(stderr, "vorlan-bench-table: cannot write %s\n", qPrintable(path));
-        std::exit(1);
-    }
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write " + path.toStdString());
     return path;
 }
 
@@ -128,11 +126,8 @@ FirstFrames firstFrames(int repeats)
             bool painted = false;
             build[k].push_back(figures.value(0).toDouble(&built));
             frame[k].push_back(figures.value(1).toDouble(&painted));
-            if (!built || !painted) {
-                std::fprintf(stderr, "vorlan-bench-table: %s %s printed no times\n", qPrintable(kStartup),
-                             qPrintable(kinds[k]));
-                std::exit(1);
-            }
+            if (!built || !painted)
+                throw std::runtime_error((kStartup + u' ' + kinds[k] + u" printed no times"_s).toStdString());
         }
     }
     return {median(frame[0]), median(frame[1]), median(frame[2]),
@@ -141,15 +136,17 @@ FirstFrames firstFrames(int repeats)
 
 } // namespace
 
-int main(int argc, char *argv[])
+namespace {
+
+// The tables; a run that fails throws.
+int table(const QCoreApplication &app)
 {
-    QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Prints the benchmark's table; scripts/bench builds and runs it."_s);
     parser.addHelpOption();
     const QCommandLineOption quick(u"quick"_s, u"Only 1,000 and 10,000 matches, fewer runs: a smoke test."_s);
     parser.addOption(quick);
-    parser.process(app);
+    parser.process(app.arguments());
     const bool isQuick = parser.isSet(quick);
 
     const std::vector<int> sizes = isQuick ? std::vector<int>{1000, 10000} : std::vector<int>{1000, 10000, 100000};
@@ -250,4 +247,18 @@ int main(int argc, char *argv[])
            "the plain one: Fusion, the font, the icon); instructions: the whole process, start to the first "
            "frame, as callgrind counts them.\n";
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    // A failed run unwinds, so the servers and folders made for it go too.
+    try {
+        return table(app);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "vorlan-bench-table: %s\n", e.what());
+        return 1;
+    }
 }

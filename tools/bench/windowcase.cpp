@@ -11,10 +11,11 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
+#include <csignal>
+#include <stdexcept>
 #include <vector>
+
+#include <sys/prctl.h>
 
 using namespace Qt::StringLiterals;
 
@@ -22,8 +23,7 @@ namespace {
 
 [[noreturn]] void fail(const QString &why)
 {
-    std::fprintf(stderr, "vorlan-bench-table: %s\n", qPrintable(why));
-    std::exit(1);
+    throw std::runtime_error(why.toStdString());
 }
 
 // A vorlan-demo-server serving one feed as FonBet's, until destroyed.
@@ -39,6 +39,8 @@ public:
             fail(u"cannot write %1"_s.arg(file.fileName()));
         file.close();
         m_process.setStandardErrorFile(QProcess::nullDevice());
+        // Gone with the bench, however that ends.
+        m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
         m_process.start(program, {u"--root"_s, m_root.path()});
         // It prints its address first.
         while (!m_process.canReadLine()) {

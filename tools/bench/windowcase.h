@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <map>
+#include <vector>
 
 // The window-level rows of the table: a generated plain feed loaded and shown
 // in the program's window and in the plain Qt peer (vorlan-bench-window),
@@ -29,6 +30,7 @@ struct WindowFigures
     WindowPair beforeLoadMiB;           // resident, just before it
 };
 
-// window: vorlan-bench-window; server: vorlan-demo-server.
+// window: vorlan-bench-window; server: vorlan-demo-server. A run that fails
+// throws std::runtime_error.
 WindowFigures measureWindow(const QString &window, const QString &server, const std::vector<int> &sizes,
                             bool quick);

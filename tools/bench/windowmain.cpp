@@ -129,12 +129,15 @@ struct Figures
     double textSortMs = -1;
 };
 
+// The windows are left standing when the figures are in: the process ends
+// there, and tearing down the peer's sorted model alone takes minutes
+// (each QStandardItem looks for its own row one by one as it goes).
 Figures runWindow(const QUrl &server, int matches, bool sort)
 {
     applySkin(*qApp);
-    NoDesktop desktop;
-    HttpClient http;
-    TForm1 form(desktop, http, server);
+    auto *desktop = new NoDesktop;
+    auto *http = new HttpClient;
+    TForm1 &form = *new TForm1(*desktop, *http, server);
     waitForFirstFrame(&form);
 
     Figures f;
@@ -167,9 +170,9 @@ Figures runWindow(const QUrl &server, int matches, bool sort)
 Figures runPeer(const QUrl &server, int matches, bool sort)
 {
     applyPlainSetup(*qApp);
-    QNetworkAccessManager network;
-    PlainWindow window;
-    PeerLoad load(network, window, feedUrl(Bookmaker::FonBet, server));
+    auto *network = new QNetworkAccessManager;
+    PlainWindow &window = *new PlainWindow;
+    PeerLoad &load = *new PeerLoad(*network, window, feedUrl(Bookmaker::FonBet, server));
     waitForFirstFrame(&window);
 
     Figures f;
@@ -232,5 +235,7 @@ int main(int argc, char *argv[])
         line += ' ' + QByteArray::number(f.numberSortMs, 'f', 3) + ' ' + QByteArray::number(f.textSortMs, 'f', 3);
     line += '\n';
     std::fwrite(line.constData(), 1, std::size_t(line.size()), stdout);
-    return 0;
+    std::fflush(stdout);
+    // Without tearing down what the run left standing (see runWindow).
+    std::_Exit(0);
 }
