@@ -1,5 +1,7 @@
 #include "app/skin.h"
 
+#include "app/lazyicon.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFont>
@@ -20,10 +22,11 @@ QString skinStyleSheet()
 
 QIcon applicationIcon()
 {
-    QIcon icon;
+    // Read as each size is first shown: at start, the caption's 16 pixels.
+    QList<LazyIconEngine::File> files;
     for (int size : {16, 24, 32, 64})
-        icon.addFile(u":/pictures/icon%1.png"_s.arg(size), QSize(size, size));
-    return icon;
+        files.append({QSize(size, size), u":/pictures/icon%1.png"_s.arg(size)});
+    return lazyIcon(std::move(files));
 }
 
 void applySkin(QApplication &app)

@@ -12,5 +12,5 @@ void applySkin(QApplication &app);
 // The skin's style sheet as stored in the resources; empty when it is missing.
 QString skinStyleSheet();
 
-// The application icon in all its sizes.
+// The application icon in all its sizes, each decoded when first shown.
 QIcon applicationIcon();
