@@ -5,8 +5,8 @@
 // The pictures are QWidget::grab()s, offscreen, at the screen's scale
 // (QT_SCALE_FACTOR=2 for a 2x screen; the names say which): both pages, the
 // states the skin draws differently (hover, pressed, inactive, focus,
-// selection, the warning title), the system menu, a tooltip and a message
-// box. --compare lists each picture that differs, with the number of pixels
+// selection, the warning title), the system menu, a tooltip, a message
+// box and the save dialog. --compare lists each picture that differs, with the number of pixels
 // and the rectangle they lie in, and exits with 1 if any does.
 
 #include "app/desktop.h"
@@ -30,6 +30,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QEnterEvent>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -186,11 +187,20 @@ int writeShots(const QString &dir)
     shots.take(u"menu"_s, menu);
     menu->hide();
 
-    QToolTip::showText(form.mapToGlobal(QPoint(100, 100)), u"Pool 1: the pool's share for a home win"_s, &form);
+    // A pick box's tooltip, as the user sees it over the box.
+    QWidget *tipped = form.pickBoxes[0];
+    QToolTip::showText(tipped->mapToGlobal(QPoint(4, 4)), tipped->toolTip(), tipped);
     settle();
+    bool tipShown = false;
     for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->inherits("QTipLabel") && w->isVisible())
+        if (w->inherits("QTipLabel") && w->isVisible()) {
             shots.take(u"tooltip"_s, w);
+            tipShown = true;
+        }
+    }
+    if (!tipShown) {
+        std::fputs("vorlan-bench-look: no tooltip was shown\n", stderr);
+        return 1;
     }
     QToolTip::hideText();
 
@@ -199,6 +209,22 @@ int writeShots(const QString &dir)
     box.setTextFormat(Qt::PlainText);
     box.show();
     shots.take(u"message"_s, &box);
+    box.hide();
+
+    // The save dialog on an empty folder of a fixed name, so nothing in it
+    // changes from run to run.
+    const QString folder = QDir::temp().filePath(u"vorlan-bench-look"_s);
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    QFileDialog save(&form, u"Save draw as"_s, QDir(folder).filePath(u"draw.csv"_s),
+                     u"CSV, comma-separated (*.csv);;CSV for a spreadsheet in this locale (*.csv)"_s);
+    save.setOption(QFileDialog::DontUseNativeDialog);
+    save.setAcceptMode(QFileDialog::AcceptSave);
+    save.resize(600, 400);
+    save.show();
+    shots.take(u"save-dialog"_s, &save);
+    save.hide();
+    QDir(folder).removeRecursively();
 
     std::printf("%d pictures in %s\n", shots.count(), qPrintable(dir));
     return 0;
