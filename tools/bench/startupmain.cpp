@@ -3,7 +3,7 @@
 // window, "minimal" a plain widget with a label, both under the program's
 // application set-up; "plain" is the same widgets as the program's window
 // built plainly, under a plain set-up (tools/bench/plainwindow.h). Prints
-// the milliseconds to construct and to the first frame.
+// the milliseconds to construct and to the first frame, and ends there.
 
 #include "app/desktop.h"
 #include "app/mainwindow.h"
@@ -79,5 +79,8 @@ int main(int argc, char *argv[])
     const QByteArray line = QByteArray::number(double(constructed) / 1e6, 'f', 3) + ' '
         + QByteArray::number(double(frame.nsecsToFrame()) / 1e6, 'f', 3) + '\n';
     std::fwrite(line.constData(), 1, std::size_t(line.size()), stdout);
-    return 0;
+    // Ends here, without tearing the window down: what callgrind counts of
+    // this process is then the start-up to the first frame, for every kind.
+    std::fflush(stdout);
+    std::_Exit(0);
 }
