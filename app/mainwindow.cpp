@@ -123,6 +123,7 @@ TForm1::TForm1(Desktop &desktop, HttpClient &http, const QUrl &server, QWidget *
     Page = place(new QTabWidget(client), u"Page"_s, QRect(QPoint(), kClientSize));
     skinelement::set(Page, u"tab"_s);
     Page->setIconSize(QSize(16, 16));
+    applySkin(*this);
     createAboutPage();
     createDrawPage();
     explainColumns();
