@@ -1,6 +1,7 @@
 #include "app/lazyicon.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -101,4 +102,16 @@ void LazyIconEngine::paint(QPainter *painter, const QRect &rect, QIcon::Mode mod
 QIcon lazyIcon(QList<LazyIconEngine::File> files)
 {
     return QIcon(new LazyIconEngine(std::move(files)));
+}
+
+QIcon lazyPicture(const QString &path, QSize size)
+{
+    QList<LazyIconEngine::File> files{{size, path}};
+    const qsizetype dot = path.lastIndexOf(u'.');
+    if (dot > path.lastIndexOf(u'/')) {
+        const QString sharp = path.first(dot) + QStringLiteral("@2x") + path.sliced(dot);
+        if (QFile::exists(sharp))
+            files.append({size * 2, sharp});
+    }
+    return lazyIcon(std::move(files));
 }

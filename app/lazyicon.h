@@ -48,3 +48,7 @@ private:
 
 // The icon of these files, each decoded when first shown.
 QIcon lazyIcon(QList<LazyIconEngine::File> files);
+
+// A picture of size and, where there is one, its "@2x" twin for a 2x screen
+// (as QIcon(path) takes them), each decoded when first shown.
+QIcon lazyPicture(const QString &path, QSize size);
