@@ -22,7 +22,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // What each part of a window takes from the style sheet.
-const QStringList kFrame{u"Window frame"_s};
 const QStringList kCaption{u"Caption"_s, u"Hints, menus, message boxes"_s};
 const QStringList kTabRow{u"Page control"_s};
 
@@ -184,9 +183,7 @@ void applySkin(QApplication &app)
 void applySkin(QWidget &window)
 {
     for (QWidget *part : window.findChildren<QWidget *>()) {
-        if (skinelement::of(part) == u"form"_s)
-            part->setStyleSheet(skinSections(kFrame));
-        else if (qobject_cast<SkinCaption *>(part))
+        if (qobject_cast<SkinCaption *>(part))
             part->setStyleSheet(skinSections(kCaption));
         else if (auto *tabs = qobject_cast<QTabWidget *>(part); tabs && skinelement::of(tabs) == u"tab"_s)
             skinPageControl(*tabs);

@@ -13,10 +13,11 @@ class QWidget;
 void applySkin(QApplication &app);
 
 // Puts the skin's style sheet on a window's parts, each part taking only the
-// sections it uses: the frame (skin element "form"), the SkinCaption and the
-// tab row of the page control ("tab") now; the page the control opens on as
-// it is added, and each other page when it is first shown. Called once a
-// window has its caption and page control, before pages are added.
+// sections it uses: the SkinCaption and the tab row of the page control
+// (skin element "tab") now; the page the control opens on as it is added,
+// and each other page when it is first shown. Called once a window has its
+// caption and page control, before pages are added. (The window's ground and
+// frame and the page control's pane are SkinStyle's.)
 void applySkin(QWidget &window);
 
 // The skin's style sheet as stored in the resources; empty when it is missing.

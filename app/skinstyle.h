@@ -2,13 +2,16 @@
 
 #include <QProxyStyle>
 
-// The skin's part that is drawn in code rather than by its style sheet: the
-// page control that names the skin element "tab". Its pane is the skin's
-// page ground on a one-pixel border, its tab row sits two pixels in from the
-// left, and the pane's top edge runs under the row's last line, where the
-// selected tab covers it. A style sheet rule on the page control itself would put
-// every control of both its pages under the style sheet. Everything else is
-// the base style's (Fusion's).
+// The skin's parts that are drawn in code rather than by its style sheet,
+// because a rule on them would put every control inside under the sheet:
+// - a window that names the skin element "form" (SkinCaption names its
+//   window so): the skin's ground, and a border on the left, right and
+//   bottom, its edges mitred where they meet, as the sheet would draw it;
+// - the page control that names "tab": its pane is the ground on a
+//   one-pixel border, its tab row sits two pixels in from the left, and the
+//   pane's top edge runs under the row's last line, where the selected tab
+//   covers it.
+// Everything else is the base style's (Fusion's).
 class SkinStyle final : public QProxyStyle
 {
     Q_OBJECT

@@ -30,7 +30,6 @@ QToolButton *captionButton(QWidget *parent, const QString &name, const QString &
 SkinCaption::SkinCaption(QWidget *window)
     : QWidget(window)
     , m_window(window)
-    , m_frame(new QWidget(window))
     , m_icon(new QLabel(this))
     , m_title(new QLabel(this))
     , m_minimize(captionButton(this, u"skinMinimizeButton"_s, u"Minimize"_s))
@@ -39,15 +38,9 @@ SkinCaption::SkinCaption(QWidget *window)
 {
     setObjectName(u"spDynamicSkinForm1"_s);
     setAttribute(Qt::WA_StyledBackground);
-    // The window's ground and border come from the skin as well, drawn by a
-    // frame of their own under the window's controls: the skin's rules for
-    // them then reach no other control.
-    m_frame->setObjectName(u"skinFrame"_s);
-    skinelement::set(m_frame, u"form"_s);
-    m_frame->setAttribute(Qt::WA_StyledBackground);
-    m_frame->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_frame->setGeometry(window->rect());
-    m_frame->lower();
+    // The window's own background and border come from the skin as well.
+    skinelement::set(window, u"form"_s);
+    window->setAttribute(Qt::WA_StyledBackground);
 
     m_icon->setObjectName(u"skinCaptionIcon"_s);
     m_icon->setFixedSize(16, 16);
@@ -104,7 +97,6 @@ bool SkinCaption::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window && event->type() == QEvent::Resize) {
         setGeometry(0, 0, m_window->width(), SkinCaption::height());
-        m_frame->setGeometry(m_window->rect());
     } else if (watched == m_icon && event->type() == QEvent::MouseButtonPress) {
         if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
             showSystemMenu(m_icon->mapToGlobal(QPoint(0, m_icon->height() + 4)));

@@ -16,9 +16,7 @@ class QToolButton;
 // window; there is no maximising and no resizing.
 //
 // The window keeps its client area at clientRect(); the caption lays itself
-// over the top edge, and under everything a frame widget (skin element
-// "form") on which the skin draws the window's ground and a thin border
-// around the rest.
+// over the top edge and the skin draws a thin border around the rest.
 class SkinCaption final : public QWidget
 {
     Q_OBJECT
@@ -58,7 +56,6 @@ private:
     void updateIcon();
 
     QWidget *m_window;
-    QWidget *m_frame;
     QLabel *m_icon;
     QLabel *m_title;
     QToolButton *m_minimize;

@@ -215,7 +215,9 @@ void TestSkin::skinStoredCompressed()
 }
 
 // Every element of the skin that a control of the real window names is drawn
-// by a rule of the style sheet; a name without a rule falls back to the plain look.
+// by a rule of the style sheet, but the window's ground and frame ("form"),
+// which SkinStyle draws (frameDrawnAroundClient checks them); a name without
+// a rule falls back to the plain look.
 void TestSkin::skinElementsInUseHaveRules()
 {
     FakeDesktop desktop;
@@ -232,6 +234,7 @@ void TestSkin::skinElementsInUseHaveRules()
     const QSet<QString> expected{u"form"_s,  u"tab"_s,      u"stdlabel"_s, u"resizebutton"_s,
                                  u"panel"_s, u"radiobox"_s, u"label"_s,    u"button"_s};
     QCOMPARE(inUse, expected);
+    inUse.remove(u"form"_s);
 
     const QString sheet = skinStyleSheet();
     for (const QString &element : std::as_const(inUse)) {
