@@ -102,16 +102,11 @@ QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArra
     return path;
 }
 
-// Ratios near the goals of a few hundredths.
-QString fineRatio(double ours, double theirs)
-{
-    return theirs > 0 ? QString::number(ours / theirs, 'f', 2) + u"×"_s : u"–"_s;
-}
-
 struct FirstFrames
 {
     double windowMs = 0, minimalMs = 0, plainMs = 0;                // constructed to first frame
     double windowBuildMs = 0, minimalBuildMs = 0, plainBuildMs = 0; // of which constructing
+    double windowToPlain = 0; // the median of the runs' ratios, each pair run back to back
 };
 
 // Medians of the in-process times of fresh runs, the three windows in turn.
@@ -130,8 +125,11 @@ FirstFrames firstFrames(int repeats)
                 throw std::runtime_error((kStartup + u' ' + kinds[k] + u" printed no times"_s).toStdString());
         }
     }
+    std::vector<double> ratios;
+    for (std::size_t r = 0; r < frame[0].size(); ++r)
+        ratios.push_back(frame[0][r] / frame[2][r]);
     return {median(frame[0]), median(frame[1]), median(frame[2]),
-            median(build[0]), median(build[1]), median(build[2])};
+            median(build[0]), median(build[1]), median(build[2]), median(ratios)};
 }
 
 } // namespace
@@ -189,7 +187,7 @@ int table(const QCoreApplication &app)
                  fixed(toolMs), perSecond(feed.size(), toolMs), microsEach(toolMs, fileMatches), u"–"_s,
                  u"–"_s, fixed(converterMs), ratio(toolMs, converterMs), u"–"_s, u"–"_s, u"–"_s});
 
-    const FirstFrames frames = firstFrames(isQuick ? 3 : 15);
+    const FirstFrames frames = firstFrames(isQuick ? 3 : 21);
     rows.append({u"first frame, offscreen (constructing: %1 / %2 ms)"_s.arg(fixed(frames.windowBuildMs),
                                                                            fixed(frames.minimalBuildMs)),
                  u"–"_s, fixed(frames.windowMs), u"–"_s, u"–"_s, u"–"_s, u"–"_s, fixed(frames.minimalMs),
@@ -212,7 +210,9 @@ int table(const QCoreApplication &app)
 
     QList<Row> windowRows{{u"window, offscreen"_s, u"ours"_s, u"peer"_s, u"ours / peer"_s}};
     const auto pairRow = [&](const QString &name, WindowPair pair) {
-        windowRows.append({name, fixed(pair.ours), fixed(pair.peer), fineRatio(pair.ours, pair.peer)});
+        // Hundredths: the goals lie a few of them apart.
+        windowRows.append({name, fixed(pair.ours), fixed(pair.peer),
+                           pair.ratio > 0 ? QString::number(pair.ratio, 'f', 2) + u"×"_s : u"–"_s});
     };
     for (const auto &[matches, pair] : window.loadMs)
         pairRow(u"load and show %1 matches, ms"_s.arg(groupedNumber(matches)), pair);
@@ -226,15 +226,17 @@ int table(const QCoreApplication &app)
             window.peakMiB);
     pairRow(u"first frame against the same widgets built plainly, ms (constructing: %1 / %2)"_s.arg(
                 fixed(frames.windowBuildMs), fixed(frames.plainBuildMs)),
-            {frames.windowMs, frames.plainMs});
+            {frames.windowMs, frames.plainMs, frames.windowToPlain});
     if (windowInstructions > 0 && plainInstructions > 0)
         pairRow(u"start-up to the first frame, millions of instructions (callgrind)"_s,
-                {double(windowInstructions) / 1e6, double(plainInstructions) / 1e6});
+                {double(windowInstructions) / 1e6, double(plainInstructions) / 1e6,
+                 double(windowInstructions) / double(plainInstructions)});
     else
         windowRows.append({u"start-up to the first frame, instructions (callgrind)"_s, u"–"_s, u"–"_s, u"no valgrind"_s});
     printTable(windowRows);
     QTextStream(stdout)
-        << "\nMedians of paired runs, each in a fresh process, offscreen. ours: the program's window; load: "
+        << "\nMedians of paired runs, each in a fresh process, offscreen; ours / peer: the median of the "
+           "pairs' ratios, each pair run back to back. ours: the program's window; load: "
            "Start clicked (the version check, then the FonBet feed over HTTP from a local vorlan-demo-server) "
            "until the match grid has painted its rows; sort: a click on the column's header until the sorted "
            "rows are painted, under LC_ALL=C or ru_RU.UTF-8; memory: resident, peak (VmHWM) at the end of the "

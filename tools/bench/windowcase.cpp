@@ -103,12 +103,14 @@ Run run(const QString &window, const QString &kind, const QString &url, int matc
 template<typename Field>
 WindowPair medians(const std::vector<Run> &ours, const std::vector<Run> &peer, Field field)
 {
-    std::vector<double> a, b;
-    for (const Run &r : ours)
-        a.push_back(r.*field);
-    for (const Run &r : peer)
-        b.push_back(r.*field);
-    return {median(a), median(b)};
+    std::vector<double> a, b, ratios;
+    for (std::size_t i = 0; i < ours.size() && i < peer.size(); ++i) {
+        a.push_back(ours[i].*field);
+        b.push_back(peer[i].*field);
+        if (peer[i].*field > 0)
+            ratios.push_back(ours[i].*field / (peer[i].*field));
+    }
+    return {median(a), median(b), median(ratios)};
 }
 
 } // namespace

@@ -12,10 +12,13 @@
 // also sorted by a header click on a number and on a text column, under
 // LC_ALL=C and under ru_RU.UTF-8. Medians of runs taken in turn, each in a
 // fresh process.
+// Medians of the runs, and the median of the pairs' ratios (each pair run
+// back to back, so a busy spell of the machine falls on both).
 struct WindowPair
 {
     double ours = 0;
     double peer = 0;
+    double ratio = 0;
 };
 
 struct WindowFigures
