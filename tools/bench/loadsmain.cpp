@@ -7,7 +7,7 @@
 //   vorlan-bench-loads [LOADS [FIRST]]      (2000 and 200 by default)
 // prints "FIRST KIB" and "LOADS KIB", a line each.
 
-#include "app/desktop.h"
+#include "tools/bench/benchdesktop.h"
 #include "app/mainwindow.h"
 #include "app/skin.h"
 #include "feeds/httpclient.h"
@@ -36,23 +36,6 @@ namespace {
     std::exit(1);
 }
 
-// A desktop that shows nothing: any box the window would show ends the run,
-// since every load of the demo draw should go through.
-class QuietDesktop final : public Desktop
-{
-public:
-    void showError(QWidget *, const QString &message, const QString &) override { fail(u"error box: "_s + message); }
-    void showMessage(QWidget *, const QString &text) override { fail(u"message: "_s + text); }
-    void openUrl(const QUrl &url) override { fail(u"opened "_s + url.toString()); }
-    QString saveFileName(QWidget *, const QString &, const QString &, const QString &, QString *) override
-    {
-        return {};
-    }
-    void printPreview(QWidget *, QPrinter &, const std::function<void(QPrinter &)> &) override
-    {
-        fail(u"print preview"_s);
-    }
-};
 
 // Resident set size in KiB, from /proc.
 qint64 residentKiB()
@@ -112,7 +95,7 @@ int main(int argc, char *argv[])
         fail(u"the demo server did not start: "_s + server.errorString());
     const QUrl url(QString::fromUtf8(server.readLine().trimmed()));
 
-    QuietDesktop desktop;
+    BenchDesktop desktop;
     HttpClient http;
     {
         TForm1 form(desktop, http, url);
