@@ -7,6 +7,7 @@
 //   vorlan-bench-loads [LOADS [FIRST]]      (2000 and 200 by default)
 // prints "FIRST KIB" and "LOADS KIB", a line each.
 
+#include "tools/bench/benchapplication.h"
 #include "tools/bench/benchdesktop.h"
 #include "app/mainwindow.h"
 #include "app/skin.h"
@@ -76,13 +77,10 @@ int main(int argc, char *argv[])
     const int first = argc > 2 ? count(argv[2], "FIRST") : 200;
     if (argc > 3 || first > loads)
         fail(u"usage: vorlan-bench-loads [LOADS [FIRST]], FIRST at most LOADS"_s);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchapplication::offscreenUnlessTold();
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(u"Vorlan"_s);
-    QApplication::setApplicationDisplayName(u"Vorlan"_s);
-    QApplication::setApplicationVersion(vendor::version);
+    benchapplication::nameAsTheProgram();
     applySkin(app);
     // Settings of the run's own, never the user's.
     const QTemporaryDir settings;

@@ -9,6 +9,7 @@
 // box and the save dialog. --compare lists each picture that differs, with the number of pixels
 // and the rectangle they lie in, and exits with 1 if any does.
 
+#include "tools/bench/benchapplication.h"
 #include "tools/bench/benchdesktop.h"
 #include "app/drawtitle.h"
 #include "app/mainwindow.h"
@@ -262,12 +263,9 @@ int compare(const QString &before, const QString &after)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchapplication::offscreenUnlessTold();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(u"Vorlan"_s);
-    QApplication::setApplicationDisplayName(u"Vorlan"_s);
-    QApplication::setApplicationVersion(vendor::version);
+    benchapplication::nameAsTheProgram();
     const QStringList args = QApplication::arguments();
     if (args.size() == 4 && args[1] == u"--compare"_s)
         return compare(args[2], args[3]);

@@ -5,6 +5,7 @@
 // built plainly, under a plain set-up (tools/bench/plainwindow.h). Prints
 // the milliseconds to construct and to the first frame, and ends there.
 
+#include "tools/bench/benchapplication.h"
 #include "app/desktop.h"
 #include "app/mainwindow.h"
 #include "app/skin.h"
@@ -47,15 +48,12 @@ int main(int argc, char *argv[])
         std::fputs("usage: vorlan-bench-startup window|minimal|plain\n", stderr);
         return 2;
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchapplication::offscreenUnlessTold();
 
     // The program's application set-up, the same for the program's window
     // and the minimal one.
     QApplication app(argc, argv);
-    QApplication::setApplicationName(u"Vorlan"_s);
-    QApplication::setApplicationDisplayName(u"Vorlan"_s);
-    QApplication::setApplicationVersion(vendor::version);
+    benchapplication::nameAsTheProgram();
     if (plain)
         applyPlainSetup(app);
     else

@@ -13,6 +13,7 @@
 // the resident memory before the load in KiB, and with --sort the two
 // sorts' milliseconds.
 
+#include "tools/bench/benchapplication.h"
 #include "tools/bench/benchdesktop.h"
 #include "app/mainwindow.h"
 #include "app/skin.h"
@@ -203,13 +204,10 @@ int main(int argc, char *argv[])
         std::fputs("usage: vorlan-bench-window window|peer SERVER MATCHES [--sort]\n", stderr);
         return 2;
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchapplication::offscreenUnlessTold();
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(u"Vorlan"_s);
-    QApplication::setApplicationDisplayName(u"Vorlan"_s);
-    QApplication::setApplicationVersion(vendor::version);
+    benchapplication::nameAsTheProgram();
     // The window reads and keeps its arrangement; never in the user's settings.
     QStandardPaths::setTestModeEnabled(true);
     const QUrl server(QString::fromLocal8Bit(argv[2]));
