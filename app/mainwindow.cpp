@@ -3,6 +3,7 @@
 #include "app/desktop.h"
 #include "app/drawactions.h"
 #include "app/drawtitle.h"
+#include "app/lazyicon.h"
 #include "app/picturedecode.h"
 #include "views/linklabel.h"
 #include "views/radiobox.h"
@@ -110,8 +111,11 @@ TForm1::TForm1(Desktop &desktop, HttpClient &http, const QUrl &server, QWidget *
     const qreal ratio = devicePixelRatio();
     ImageList1 = {sharpPixmap(u":/pictures/football.png"_s, QSize(16, 16), ratio),
                   sharpPixmap(u":/pictures/puck.png"_s, QSize(16, 16), ratio)};
-    ImageList2 = {QIcon(u":/pictures/info.png"_s), QIcon(u":/pictures/fonbet.png"_s),
-                  QIcon(u":/pictures/marathon.png"_s), QIcon(u":/pictures/onexbet.png"_s)};
+    // Decoded when a tab first shows one: the start shows only the first.
+    ImageList2 = {lazyPicture(u":/pictures/info.png"_s, QSize(16, 16)),
+                  lazyPicture(u":/pictures/fonbet.png"_s, QSize(16, 16)),
+                  lazyPicture(u":/pictures/marathon.png"_s, QSize(16, 16)),
+                  lazyPicture(u":/pictures/onexbet.png"_s, QSize(16, 16))};
 
     spDynamicSkinForm1 = new SkinCaption(this);
     client = place(new QWidget(this), u"client"_s, SkinCaption::clientRect(kClientSize));
@@ -120,6 +124,7 @@ TForm1::TForm1(Desktop &desktop, HttpClient &http, const QUrl &server, QWidget *
     Page = place(new QTabWidget(client), u"Page"_s, QRect(QPoint(), kClientSize));
     skinelement::set(Page, u"tab"_s);
     Page->setIconSize(QSize(16, 16));
+    applySkin(*this);
     createAboutPage();
     createDrawPage();
     explainColumns();

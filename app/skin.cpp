@@ -1,11 +1,136 @@
 #include "app/skin.h"
 
+#include "app/lazyicon.h"
+#include "app/skinstyle.h"
+#include "views/skincaption.h"
+#include "views/skinelement.h"
+
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QDialog>
+#include <QEvent>
 #include <QFile>
 #include <QFont>
+#include <QHash>
+#include <QStackedWidget>
 #include <QStyleFactory>
+#include <QTabBar>
+#include <QTabWidget>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// What each part of a window takes from the style sheet.
+const QStringList kCaption{u"Caption"_s, u"Hints, menus, message boxes"_s};
+const QStringList kTabRow{u"Page control"_s};
+
+// The style sheet's sections by the names in their headings, read once.
+const QHash<QString, QString> &sections()
+{
+    static const QHash<QString, QString> byName = [] {
+        QHash<QString, QString> out;
+        const QString sheet = skinStyleSheet();
+        static constexpr QStringView heading = u"/* ---- ";
+        qsizetype at = sheet.indexOf(heading);
+        while (at >= 0) {
+            const qsizetype nameStart = at + heading.size();
+            const qsizetype nameEnd = sheet.indexOf(u" -"_s, nameStart);
+            const qsizetype bodyStart = sheet.indexOf(u"*/"_s, nameStart);
+            if (nameEnd < 0 || bodyStart < 0)
+                break;
+            const qsizetype next = sheet.indexOf(heading, bodyStart);
+            const qsizetype bodyEnd = next < 0 ? sheet.size() : next;
+            out.insert(sheet.sliced(nameStart, nameEnd - nameStart), sheet.sliced(bodyStart + 2, bodyEnd - bodyStart - 2));
+            at = next;
+        }
+        return out;
+    }();
+    return byName;
+}
+
+// The sections a page's controls use: buttons, radio boxes, labels and
+// panels and the hints and menus any control may show, and the grids' and
+// scroll bars' once the page holds a scroll area.
+QString pageRules(const QWidget &page)
+{
+    QStringList names{u"Buttons"_s, u"Radio boxes"_s, u"Labels and panel"_s};
+    if (page.findChild<QAbstractScrollArea *>())
+        names << u"Grids"_s << u"Scroll bars"_s;
+    names << u"Hints, menus, message boxes"_s; // in the sheet's order, as one sheet cascades
+    return skinSections(names);
+}
+
+// Gives each page of a page control its rules: the page the control opens
+// on as it is added, before its controls are made and styled (and again when
+// first shown, should it have come to hold a scroll area meanwhile), the
+// others when first shown, so a page the user never opens costs nothing.
+class PageSkin final : public QObject
+{
+public:
+    explicit PageSkin(QStackedWidget *pages)
+        : QObject(pages)
+        , m_pages(pages)
+    {
+        for (int i = 0; i < pages->count(); ++i)
+            watch(pages->widget(i), pages->widget(i) == pages->currentWidget());
+        pages->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_pages && event->type() == QEvent::ChildAdded) {
+            // Sent as the page joins, before the stack makes the first page current.
+            if (auto *page = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child()))
+                watch(page, m_pages->currentIndex() < 0);
+        } else if (watched != m_pages && event->type() == QEvent::Show) {
+            auto *page = static_cast<QWidget *>(watched);
+            page->removeEventFilter(this);
+            if (const QString rules = pageRules(*page); rules != page->styleSheet())
+                page->setStyleSheet(rules);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void watch(QWidget *page, bool now)
+    {
+        if (now)
+            page->setStyleSheet(pageRules(*page));
+        page->installEventFilter(this);
+    }
+
+    QStackedWidget *m_pages;
+};
+
+// Dialogs (message boxes, the save dialog) take the whole skin as they are
+// polished, before they are sized and shown.
+class DialogSkin final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Polish && watched->isWidgetType()) {
+            auto *dialog = qobject_cast<QDialog *>(watched);
+            if (dialog && dialog->isWindow() && dialog->styleSheet().isEmpty())
+                dialog->setStyleSheet(skinStyleSheet());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void skinPageControl(QTabWidget &tabs)
+{
+    tabs.tabBar()->setStyleSheet(skinSections(kTabRow));
+    if (auto *pages = tabs.findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        new PageSkin(pages);
+}
+
+} // namespace
 
 QString skinStyleSheet()
 {
@@ -18,18 +143,31 @@ QString skinStyleSheet()
     return QString::fromUtf8(file.readAll());
 }
 
+QString skinSections(const QStringList &names)
+{
+    QString rules;
+    for (const QString &name : names) {
+        const auto section = sections().constFind(name);
+        if (section == sections().constEnd())
+            qWarning("skin section \"%s\" missing", qPrintable(name));
+        else
+            rules += *section;
+    }
+    return rules;
+}
+
 QIcon applicationIcon()
 {
-    QIcon icon;
+    // Read as each size is first shown: at start, the caption's 16 pixels.
+    QList<LazyIconEngine::File> files;
     for (int size : {16, 24, 32, 64})
-        icon.addFile(u":/pictures/icon%1.png"_s.arg(size), QSize(size, size));
-    return icon;
+        files.append({QSize(size, size), u":/pictures/icon%1.png"_s.arg(size)});
+    return lazyIcon(std::move(files));
 }
 
 void applySkin(QApplication &app)
 {
-    if (QStyle *fusion = QStyleFactory::create(u"Fusion"_s))
-        app.setStyle(fusion);
+    app.setStyle(new SkinStyle(QStyleFactory::create(u"Fusion"_s)));
 
     // "MS Sans Serif" 8 pt, 11 pixels high; Arial (or its metric twin
     // Liberation Sans) is the nearest face found everywhere.
@@ -39,5 +177,15 @@ void applySkin(QApplication &app)
     app.setFont(font);
 
     app.setWindowIcon(applicationIcon());
-    app.setStyleSheet(skinStyleSheet());
+    app.installEventFilter(new DialogSkin(&app));
+}
+
+void applySkin(QWidget &window)
+{
+    for (QWidget *part : window.findChildren<QWidget *>()) {
+        if (qobject_cast<SkinCaption *>(part))
+            part->setStyleSheet(skinSections(kCaption));
+        else if (auto *tabs = qobject_cast<QTabWidget *>(part); tabs && skinelement::of(tabs) == u"tab"_s)
+            skinPageControl(*tabs);
+    }
 }

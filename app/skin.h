@@ -2,15 +2,30 @@
 
 #include <QIcon>
 #include <QString>
+#include <QStringList>
 
 class QApplication;
+class QWidget;
 
-// The program's look: one style sheet over the Fusion style, the window font
-// and the application icon. Called once, before any window is made.
+// The program's look: the Fusion style under SkinStyle, the window font, the
+// application icon, and dialogs skinned as they appear. Called once, before
+// any window is made.
 void applySkin(QApplication &app);
+
+// Puts the skin's style sheet on a window's parts, each part taking only the
+// sections it uses: the SkinCaption and the tab row of the page control
+// (skin element "tab") now; the page the control opens on as it is added,
+// and each other page when it is first shown. Called once a window has its
+// caption and page control, before pages are added. (The window's ground and
+// frame and the page control's pane are SkinStyle's.)
+void applySkin(QWidget &window);
 
 // The skin's style sheet as stored in the resources; empty when it is missing.
 QString skinStyleSheet();
 
-// The application icon in all its sizes.
+// The named sections of the style sheet (their "---- Name ----" headings),
+// one after the other; a section the sheet lacks is left out with a warning.
+QString skinSections(const QStringList &names);
+
+// The application icon in all its sizes, each decoded when first shown.
 QIcon applicationIcon();

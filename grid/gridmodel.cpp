@@ -2,12 +2,11 @@
 
 #include "grid/griderror.h"
 #include "grid/numbertext.h"
+#include "grid/roworder.h"
 
 #include <QFont>
 #include <QIcon>
 #include <QLocale>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -171,26 +170,8 @@ void GridModel::sort(int column, Qt::SortOrder order)
 {
     if (column < 0 || column >= columnCount() || RowCount() < 2)
         return;
-    const CellKind kind = m_columns[column].kind;
-    auto less = [&](int a, int b) {
-        switch (kind) {
-        case CellKind::Number:
-            return m_rows.number(column, a) < m_rows.number(column, b);
-        case CellKind::Image:
-            return m_rows.image(column, a) < m_rows.image(column, b);
-        case CellKind::Text:
-            break;
-        }
-        return QString::localeAwareCompare(m_rows.text(column, a), m_rows.text(column, b)) < 0;
-    };
-
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::vector<int> shownOrder(static_cast<std::size_t>(RowCount()));
-    for (std::size_t i = 0; i < shownOrder.size(); ++i)
-        shownOrder[i] = int(i);
-    std::stable_sort(shownOrder.begin(), shownOrder.end(), [&](int a, int b) {
-        return order == Qt::AscendingOrder ? less(a, b) : less(b, a);
-    });
+    const std::vector<int> shownOrder = sortedRowOrder(m_rows, column, order);
     std::vector<int> newRowOf(shownOrder.size());
     for (std::size_t i = 0; i < shownOrder.size(); ++i)
         newRowOf[std::size_t(shownOrder[i])] = int(i);

@@ -17,8 +17,9 @@ packages=(
 packages+=(qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 # Building and checking the Debian package (scripts/package, tst_package).
 packages+=(dpkg-dev lintian desktop-file-utils appstream file)
-# The benchmark's pugixml peer, which a test checks against the grid.
-packages+=(libpugixml-dev)
+# The benchmark's pugixml peer, which a test checks against the grid, and
+# valgrind, whose callgrind counts the start-up's instructions for it.
+packages+=(libpugixml-dev valgrind)
 # The screen-reader test: the real window on Xvfb, read over AT-SPI.
 packages+=(at-spi2-core python3-pyatspi dbus xvfb xauth)
 # The exported PDF is read back by the tests (pdftotext), and the spreadsheet

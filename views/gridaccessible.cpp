@@ -47,16 +47,50 @@ QWindow *windowOf(const QWidget *widget)
 class GridTable;
 GridTable *tableOf(GridView *view);
 
-// One header of a shown column. It is its own column's header, so that on a
-// grid without rows it can stand in for the first row's cell.
-class HeaderCell final : public QAccessibleInterface, public QAccessibleTableCellInterface
+// What a header and a cell of a shown column have in common: no object or
+// children of their own, the grid as their parent and table, one column wide.
+class GridPart : public QAccessibleInterface, public QAccessibleTableCellInterface
 {
 public:
-    HeaderCell(GridView *view, int column)
+    GridPart(GridView *view, int column)
         : m_view(view)
         , m_column(column)
     {
     }
+
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return windowOf(m_view); }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_view); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString &) override {}
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TableCellInterface)
+            return static_cast<QAccessibleTableCellInterface *>(this);
+        return nullptr;
+    }
+
+    QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return m_view ? int(shownColumns(m_view).indexOf(m_column)) : -1; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface *table() const override { return parent(); }
+
+protected:
+    QPointer<GridView> m_view;
+    int m_column;
+};
+
+// One header of a shown column. It is its own column's header, so that on a
+// grid without rows it can stand in for the first row's cell.
+class HeaderCell final : public GridPart
+{
+public:
+    HeaderCell(GridView *view, int column) : GridPart(view, column) {}
 
     int column() const { return m_column; }
     const GridView *view() const { return m_view; }
@@ -66,14 +100,6 @@ public:
         return m_view && m_view->model() && m_column < m_view->model()->columnCount()
                && !m_view->isColumnHidden(m_column);
     }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return windowOf(m_view); }
-    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_view); }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    void setText(QAccessible::Text, const QString &) override {}
     QAccessible::Role role() const override { return QAccessible::ColumnHeader; }
 
     QString text(QAccessible::Text t) const override
@@ -109,41 +135,21 @@ public:
         return s;
     }
 
-    void *interface_cast(QAccessible::InterfaceType t) override
-    {
-        if (t == QAccessible::TableCellInterface)
-            return static_cast<QAccessibleTableCellInterface *>(this);
-        return nullptr;
-    }
-
     bool isSelected() const override { return false; }
     QList<QAccessibleInterface *> columnHeaderCells() const override
     {
         return {const_cast<HeaderCell *>(this)};
     }
-    QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return m_view ? int(shownColumns(m_view).indexOf(m_column)) : -1; }
     int rowIndex() const override { return -1; } // above the rows
-    int columnExtent() const override { return 1; }
-    int rowExtent() const override { return 1; }
-    QAccessibleInterface *table() const override { return parent(); }
 
-private:
-    QPointer<GridView> m_view;
-    int m_column;
 };
 
 // The cell at a row and a column number. The cell keeps its place: after a
 // sort it reads what that row then holds.
-class DataCell final : public QAccessibleInterface, public QAccessibleTableCellInterface
+class DataCell final : public GridPart
 {
 public:
-    DataCell(GridView *view, int row, int column)
-        : m_view(view)
-        , m_row(row)
-        , m_column(column)
-    {
-    }
+    DataCell(GridView *view, int row, int column) : GridPart(view, column), m_row(row) {}
 
     int row() const { return m_row; }
     int column() const { return m_column; }
@@ -155,14 +161,6 @@ public:
     }
 
     bool isValid() const override { return index().isValid() && !m_view->isColumnHidden(m_column); }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return windowOf(m_view); }
-    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_view); }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    void setText(QAccessible::Text, const QString &) override {}
     QAccessible::Role role() const override { return QAccessible::Cell; }
 
     QString text(QAccessible::Text t) const override
@@ -197,29 +195,15 @@ public:
         return s;
     }
 
-    void *interface_cast(QAccessible::InterfaceType t) override
-    {
-        if (t == QAccessible::TableCellInterface)
-            return static_cast<QAccessibleTableCellInterface *>(this);
-        return nullptr;
-    }
-
     bool isSelected() const override
     {
         return isValid() && m_view->selectionModel() && m_view->selectionModel()->isSelected(index());
     }
     QList<QAccessibleInterface *> columnHeaderCells() const override;
-    QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return m_view ? int(shownColumns(m_view).indexOf(m_column)) : -1; }
     int rowIndex() const override { return m_row; }
-    int columnExtent() const override { return 1; }
-    int rowExtent() const override { return 1; }
-    QAccessibleInterface *table() const override { return parent(); }
 
 private:
-    QPointer<GridView> m_view;
     int m_row;
-    int m_column;
 };
 
 class GridTable final : public QAccessibleWidget, public QAccessibleTableInterface

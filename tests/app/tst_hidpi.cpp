@@ -78,6 +78,7 @@ private Q_SLOTS:
         QTest::newRow("puck") << u"puck.png"_s << 1 << false;
         QTest::newRow("info tab") << u"info.png"_s << 0 << true;
         QTest::newRow("fonbet tab") << u"fonbet.png"_s << 1 << true;
+        QTest::newRow("marathon tab") << u"marathon.png"_s << 2 << true;
         QTest::newRow("onexbet tab") << u"onexbet.png"_s << 3 << true;
     }
 

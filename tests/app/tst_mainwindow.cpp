@@ -547,14 +547,8 @@ private Q_SLOTS:
         // Start that ends on an error leaves the About page in front, Start usable.
         QCOMPARE(f.form.Page->currentIndex(), onStart ? 0 : 1);
         QVERIFY(f.form.spSkinXFormButton1->isEnabled());
-        if (onStart)
-            return;
-        QTemporaryDir dir;
-        f.desktop.savePath = dir.filePath(u"saved.csv"_s);
-        f.form.saveDrawAction->trigger();
-        QFile saved(f.desktop.savePath);
-        QVERIFY(saved.open(QIODevice::ReadOnly));
-        QCOMPARE(saved.readLine(), "Fon draw (incomplete)\n"_ba);
+        if (!onStart)
+            QVERIFY(f.savedDraw().startsWith("Fon draw (incomplete)\n"));
     }
 
     void busyCursorWhileWaitingOnTheNetwork()

@@ -9,6 +9,9 @@
 #include "views/matchfinder.h"
 #include "views/skinelement.h"
 #include "views/skincaption.h"
+#include "views/gridview.h"
+#include "grid/gridlayouts.h"
+#include "grid/gridmodel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +21,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QProxyStyle>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QResource>
@@ -77,6 +83,7 @@ struct SkinnedWindow
         edit->setGeometry(QRect(SkinCaption::clientRect(client).topLeft() + QPoint(10, 10),
                                 QSize(120, 22)));
         window.move(100, 100);
+        applySkin(window);
     }
 
     bool showActive()
@@ -117,6 +124,7 @@ private Q_SLOTS:
     void currentCellHasAFocusFrame_data();
     void currentCellHasAFocusFrame();
     void foundRowShowsWhileFinding();
+    void dialogsTakeTheSkin();
 
     void captionFollowsWindow();
     void frameDrawnAroundClient();
@@ -215,7 +223,9 @@ void TestSkin::skinStoredCompressed()
 }
 
 // Every element of the skin that a control of the real window names is drawn
-// by a rule of the style sheet; a name without a rule falls back to the plain look.
+// by a rule of the style sheet, but the window's ground and frame ("form"),
+// which SkinStyle draws (frameDrawnAroundClient checks them); a name without
+// a rule falls back to the plain look.
 void TestSkin::skinElementsInUseHaveRules()
 {
     FakeDesktop desktop;
@@ -233,6 +243,7 @@ void TestSkin::skinElementsInUseHaveRules()
                                  u"panel"_s, u"radiobox"_s, u"label"_s,    u"button"_s,
                                  u"findfield"_s};
     QCOMPARE(inUse, expected);
+    inUse.remove(u"form"_s);
 
     const QString sheet = skinStyleSheet();
     for (const QString &element : std::as_const(inUse)) {
@@ -273,8 +284,12 @@ void TestSkin::aboutPictureLeavesRoomForControls()
 
 void TestSkin::applySkinSetsStyleFontAndIcon()
 {
-    QVERIFY(!qApp->styleSheet().isEmpty());
-    QCOMPARE(qApp->styleSheet(), skinStyleSheet());
+    // Fusion under the skin's own drawing; the style sheet goes on the
+    // windows' parts, not on the whole application.
+    const auto *style = qobject_cast<const QProxyStyle *>(qApp->style());
+    QVERIFY(style);
+    QCOMPARE(style->baseStyle()->name(), u"fusion"_s);
+    QVERIFY(qApp->styleSheet().isEmpty());
 
     QWidget plain;
     const QFontInfo font(plain.font());
@@ -296,36 +311,35 @@ void TestSkin::selectionShowsOnlyWithFocus_data()
 }
 
 // The match grid selects in maroon, the detail grid in the system highlight,
-// and neither paints a selection while it lacks the focus.
+// and neither paints a selection while it lacks the focus: the grids of the
+// real window, once its draw page is open.
 void TestSkin::selectionShowsOnlyWithFocus()
 {
     QFETCH(QString, name);
     QFETCH(QColor, selection);
 
-    QWidget window;
-    auto *layout = new QVBoxLayout(&window);
-    auto *view = new QTableView;
-    view->setObjectName(name);
-    auto *other = new QLineEdit;
-    layout->addWidget(view);
-    layout->addWidget(other);
-    QStandardItemModel model(3, 2);
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 2; ++column)
-            model.setItem(row, column, new QStandardItem());
-    }
-    view->setModel(&model);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->selectRow(1);
-    window.resize(300, 200);
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    FakeDesktop desktop;
+    HttpClient http;
+    TForm1 form(desktop, http, QUrl(u"http://127.0.0.1:9/"_s));
+    form.matches().AppendRows(3);
+    for (int row = 0; row < 3; ++row)
+        form.matches().SetCellText(matchcol::Home, row, u"Home %1"_s.arg(row));
+    form.NXCellClick(0, 1); // the detail grid's six method rows
+    form.Page->setTabVisible(TForm1::kDrawPage, true);
+    form.Page->setCurrentIndex(TForm1::kDrawPage);
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
     if (!selection.isValid())
         selection = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
     QVERIFY(selection != QColor(Qt::white));
 
-    const QPoint cell = view->visualRect(model.index(1, 1)).center();
+    GridView *view = name == u"NX"_s ? form.NX : form.MX;
+    GridView *other = view == form.NX ? form.MX : form.NX;
+    view->selectRow(1);
+    // A cell on the window's white: the match number, the pool's share.
+    const int column = view == form.NX ? int(matchcol::Num) : 1;
+    const QPoint cell = view->visualRect(view->gridModel()->index(1, column)).center();
     view->setFocus();
     QTRY_VERIFY(view->hasFocus());
     QCOMPARE(view->viewport()->grab().toImage().pixelColor(cell), selection);
@@ -352,6 +366,7 @@ void TestSkin::currentCellHasAFocusFrame()
     QFETCH(int, row);
 
     QWidget window;
+    window.setStyleSheet(skinStyleSheet()); // the grids' rules, as the draw page takes them
     auto *layout = new QVBoxLayout(&window);
     GridModel model(matchGridColumns());
     model.AppendRows(3);
@@ -396,6 +411,7 @@ void TestSkin::currentCellHasAFocusFrame()
 void TestSkin::foundRowShowsWhileFinding()
 {
     QWidget window;
+    window.setStyleSheet(skinStyleSheet()); // the grids' rules, as the draw page takes them
     auto *layout = new QVBoxLayout(&window);
     auto *view = new GridView;
     view->setObjectName(u"NX"_s);
@@ -432,6 +448,28 @@ void TestSkin::foundRowShowsWhileFinding()
     other->setFocus();
     QTRY_VERIFY(!view->hasFocus());
     QCOMPARE(view->viewport()->grab().toImage().pixelColor(cell), QColor(Qt::white));
+}
+
+// Dialogs (the error box, the save dialog) are skinned too: a message box
+// over the window shows the skin's ground and its buttons their gradient.
+void TestSkin::dialogsTakeTheSkin()
+{
+    FakeDesktop desktop;
+    HttpClient http;
+    TForm1 form(desktop, http, QUrl(u"http://127.0.0.1:9/"_s));
+    QMessageBox box(QMessageBox::Critical, u"Vorlan"_s, u"'x' is not a valid floating point value."_s,
+                    QMessageBox::Ok, &form);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const QImage shot = box.grab().toImage();
+    QCOMPARE(shot.pixelColor(2, 2), QColor(0xe3, 0xeb, 0xf7));
+    QAbstractButton *ok = box.button(QMessageBox::Ok);
+    QVERIFY(ok);
+    QVERIFY(ok->width() >= 64); // the skin's minimum width in message boxes
+    const QImage button = ok->grab().toImage();
+    // Lighter at the top than at the bottom, as the skin's gradient runs.
+    QVERIFY(button.pixelColor(ok->width() / 2, 3).lightness()
+            > button.pixelColor(ok->width() / 2, ok->height() - 4).lightness());
 }
 
 void TestSkin::captionFollowsWindow()

@@ -136,13 +136,7 @@ private Q_SLOTS:
         f.server.setAnswer("/vorlan/fonbet.xml"_ba, cut);
         f.start();
         QCOMPARE(f.form.tirage->text(), u"Fon draw (incomplete)"_s);
-        QTemporaryDir dir;
-        f.desktop.savePath = dir.filePath(u"saved.csv"_s);
-        f.form.saveDrawAction->trigger();
-        QFile saved(f.desktop.savePath);
-        QVERIFY(saved.open(QIODevice::ReadOnly));
-        QCOMPARE(saved.readLine(), "Fon draw (incomplete)\n"_ba);
-        QCOMPARE(saved.readAll(), drawCsv(u"Fon draw"_s, f.form.matches()).mid(9));
+        QCOMPARE(f.savedDraw(), drawCsv(u"Fon draw (incomplete)"_s, f.form.matches()));
     }
 
     void saveDrawCancelledOrFailed()

@@ -14,6 +14,7 @@
 #include "views/gridview.h"
 
 #include <QEvent>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -134,6 +135,16 @@ struct Fixture
     {
         click(form.spSkinXFormButton1);
         QCOMPARE(form.Page->currentIndex(), 1);
+    }
+
+    // "Save draw as" into a fresh folder, in the form offered first: the file.
+    QByteArray savedDraw()
+    {
+        QTemporaryDir dir;
+        desktop.savePath = dir.filePath(u"saved.csv"_s);
+        form.saveDrawAction->trigger();
+        QFile saved(desktop.savePath);
+        return saved.open(QIODevice::ReadOnly) ? saved.readAll() : QByteArray();
     }
 
     QList<int> visiblePickColumns() const

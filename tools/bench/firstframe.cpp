@@ -25,7 +25,7 @@ bool FirstFrame::eventFilter(QObject *watched, QEvent *event)
         // zero timer runs only once that event is handled.
         QTimer::singleShot(0, this, [this] {
             m_done = m_timer.nsecsElapsed();
-            QCoreApplication::quit();
+            QCoreApplication::exit(0); // quit() would close the windows too
         });
     }
     return QObject::eventFilter(watched, event);

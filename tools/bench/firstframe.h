@@ -9,7 +9,8 @@ class QWidget;
 // Notes when a window's first frame is done: the first paint event that any
 // of its widgets gets starts the frame, and the frame is done when the event
 // loop is next free, after every widget of it has painted and the frame has
-// been flushed. Then it quits the application.
+// been flushed. Then it ends the event loop, closing nothing: the window is
+// not asked to close (and store its arrangement) after the measure.
 class FirstFrame final : public QObject
 {
     Q_OBJECT

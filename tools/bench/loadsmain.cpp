@@ -7,7 +7,8 @@
 //   vorlan-bench-loads [LOADS [FIRST]]      (2000 and 200 by default)
 // prints "FIRST KIB" and "LOADS KIB", a line each.
 
-#include "app/desktop.h"
+#include "tools/bench/benchapplication.h"
+#include "tools/bench/benchdesktop.h"
 #include "app/mainwindow.h"
 #include "app/skin.h"
 #include "feeds/httpclient.h"
@@ -36,23 +37,6 @@ namespace {
     std::exit(1);
 }
 
-// A desktop that shows nothing: any box the window would show ends the run,
-// since every load of the demo draw should go through.
-class QuietDesktop final : public Desktop
-{
-public:
-    void showError(QWidget *, const QString &message, const QString &) override { fail(u"error box: "_s + message); }
-    void showMessage(QWidget *, const QString &text) override { fail(u"message: "_s + text); }
-    void openUrl(const QUrl &url) override { fail(u"opened "_s + url.toString()); }
-    QString saveFileName(QWidget *, const QString &, const QString &, const QString &, QString *) override
-    {
-        return {};
-    }
-    void printPreview(QWidget *, QPrinter &, const std::function<void(QPrinter &)> &) override
-    {
-        fail(u"print preview"_s);
-    }
-};
 
 // Resident set size in KiB, from /proc.
 qint64 residentKiB()
@@ -93,13 +77,10 @@ int main(int argc, char *argv[])
     const int first = argc > 2 ? count(argv[2], "FIRST") : 200;
     if (argc > 3 || first > loads)
         fail(u"usage: vorlan-bench-loads [LOADS [FIRST]], FIRST at most LOADS"_s);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchapplication::offscreenUnlessTold();
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(u"Vorlan"_s);
-    QApplication::setApplicationDisplayName(u"Vorlan"_s);
-    QApplication::setApplicationVersion(vendor::version);
+    benchapplication::nameAsTheProgram();
     applySkin(app);
     // Settings of the run's own, never the user's.
     const QTemporaryDir settings;
@@ -112,7 +93,7 @@ int main(int argc, char *argv[])
         fail(u"the demo server did not start: "_s + server.errorString());
     const QUrl url(QString::fromUtf8(server.readLine().trimmed()));
 
-    QuietDesktop desktop;
+    BenchDesktop desktop;
     HttpClient http;
     {
         TForm1 form(desktop, http, url);

@@ -1,15 +1,18 @@
 // vorlan-bench-startup: the time from constructing a window to its first
 // frame, offscreen, in a fresh process. "window" is the program's main
-// window, "minimal" a plain widget with a label; both get the program's
-// application set-up first. Prints the milliseconds to construct and to
-// the first frame.
+// window, "minimal" a plain widget with a label, both under the program's
+// application set-up; "plain" is the same widgets as the program's window
+// built plainly, under a plain set-up (tools/bench/plainwindow.h). Prints
+// the milliseconds to construct and to the first frame, and ends there.
 
+#include "tools/bench/benchapplication.h"
 #include "app/desktop.h"
 #include "app/mainwindow.h"
 #include "app/skin.h"
 #include "feeds/httpclient.h"
 #include "feeds/vendor.h"
 #include "tools/bench/firstframe.h"
+#include "tools/bench/plainwindow.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -38,26 +41,30 @@ std::unique_ptr<QWidget> minimalWindow()
 
 int main(int argc, char *argv[])
 {
-    const bool program = argc == 2 && std::strcmp(argv[1], "window") == 0;
-    if (!program && !(argc == 2 && std::strcmp(argv[1], "minimal") == 0)) {
-        std::fputs("usage: vorlan-bench-startup window|minimal\n", stderr);
+    const char *const kind = argc == 2 ? argv[1] : "";
+    const bool program = std::strcmp(kind, "window") == 0;
+    const bool plain = std::strcmp(kind, "plain") == 0;
+    if (!program && !plain && std::strcmp(kind, "minimal") != 0) {
+        std::fputs("usage: vorlan-bench-startup window|minimal|plain\n", stderr);
         return 2;
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchapplication::offscreenUnlessTold();
 
-    // The program's application set-up, the same for both windows.
+    // The program's application set-up, the same for the program's window
+    // and the minimal one.
     QApplication app(argc, argv);
-    QApplication::setApplicationName(u"Vorlan"_s);
-    QApplication::setApplicationDisplayName(u"Vorlan"_s);
-    QApplication::setApplicationVersion(vendor::version);
-    applySkin(app);
+    benchapplication::nameAsTheProgram();
+    if (plain)
+        applyPlainSetup(app);
+    else
+        applySkin(app);
     SystemDesktop desktop;
     HttpClient http;
 
     FirstFrame frame;
-    const std::unique_ptr<QWidget> window =
-        program ? std::make_unique<TForm1>(desktop, http, vendor::serverUrl()) : minimalWindow();
+    const std::unique_ptr<QWidget> window = program ? std::make_unique<TForm1>(desktop, http, vendor::serverUrl())
+        : plain                                     ? std::make_unique<PlainWindow>()
+                                                    : minimalWindow();
     const qint64 constructed = frame.nsecsSinceStart();
     frame.watch(window.get());
     window->show();
@@ -70,5 +77,8 @@ int main(int argc, char *argv[])
     const QByteArray line = QByteArray::number(double(constructed) / 1e6, 'f', 3) + ' '
         + QByteArray::number(double(frame.nsecsToFrame()) / 1e6, 'f', 3) + '\n';
     std::fwrite(line.constData(), 1, std::size_t(line.size()), stdout);
-    return 0;
+    // Ends here, without tearing the window down: what callgrind counts of
+    // this process is then the start-up to the first frame, for every kind.
+    std::fflush(stdout);
+    std::_Exit(0);
 }

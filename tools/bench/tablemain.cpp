@@ -1,9 +1,11 @@
-// vorlan-bench-table: the benchmark's table (scripts/bench builds and runs
+// vorlan-bench-table: the benchmark's tables (scripts/bench builds and runs
 // it). Our fill against pugixml and a memchr pass on the same generated
 // feeds, at 1,000, 10,000 and 100,000 matches in the plain, unclosed and
 // nested shapes; vorlan-feed against a plain pugixml converter; the main
 // window's first frame against a minimal window's; the window's memory over
-// 2,000 loads.
+// 2,000 loads. Then the window against a plain Qt peer of it: loads, sorts
+// and memory, and the first frame and its instructions against the same
+// widgets built plainly.
 
 #include "grid/errortext.h"
 #include "tools/bench/fillcase.h"
@@ -11,6 +13,7 @@
 #include "tools/bench/median.h"
 #include "tools/bench/processcase.h"
 #include "tools/bench/wellformedtwin.h"
+#include "tools/bench/windowcase.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -24,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -34,6 +38,8 @@ const QString kFeedTool = QString::fromUtf8(VORLAN_FEED_TOOL);
 const QString kCsvPeer = QString::fromUtf8(VORLAN_CSV_PEER);
 const QString kStartup = QString::fromUtf8(VORLAN_STARTUP);
 const QString kLoads = QString::fromUtf8(VORLAN_LOADS);
+const QString kWindow = QString::fromUtf8(VORLAN_WINDOW);
+const QString kDemoServer = QString::fromUtf8(VORLAN_DEMO_SERVER);
 
 // Three significant figures or whole numbers, whichever is longer.
 QString fixed(double value)
@@ -95,39 +101,39 @@ QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArra
 {
     const QString path = dir.filePath(name);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        std::fprintf(stderr, "vorlan-bench-table: cannot write %s\n", qPrintable(path));
-        std::exit(1);
-    }
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write " + path.toStdString());
     return path;
 }
 
 struct FirstFrames
 {
-    double windowMs = 0, minimalMs = 0;                 // constructed to first frame
-    double windowBuildMs = 0, minimalBuildMs = 0;       // of which constructing
+    double windowMs = 0, minimalMs = 0, plainMs = 0;                // constructed to first frame
+    double windowBuildMs = 0, minimalBuildMs = 0, plainBuildMs = 0; // of which constructing
+    double windowToPlain = 0; // the median of the runs' ratios, each pair run back to back
 };
 
-// Medians of the in-process times of fresh runs, the two windows in turn.
+// Medians of the in-process times of fresh runs, the three windows in turn.
 FirstFrames firstFrames(int repeats)
 {
-    std::vector<double> frame[2], build[2];
-    const QString kinds[2] = {u"window"_s, u"minimal"_s};
+    std::vector<double> frame[3], build[3];
+    const QString kinds[3] = {u"window"_s, u"minimal"_s, u"plain"_s};
     for (int r = 0; r < repeats; ++r) {
-        for (int k = 0; k < 2; ++k) {
+        for (int k = 0; k < 3; ++k) {
             const QList<QByteArray> figures = runOutput(kStartup, {kinds[k]}).trimmed().split(' ');
             bool built = false;
             bool painted = false;
             build[k].push_back(figures.value(0).toDouble(&built));
             frame[k].push_back(figures.value(1).toDouble(&painted));
-            if (!built || !painted) {
-                std::fprintf(stderr, "vorlan-bench-table: %s %s printed no times\n", qPrintable(kStartup),
-                             qPrintable(kinds[k]));
-                std::exit(1);
-            }
+            if (!built || !painted)
+                throw std::runtime_error((kStartup + u' ' + kinds[k] + u" printed no times"_s).toStdString());
         }
     }
-    return {median(frame[0]), median(frame[1]), median(build[0]), median(build[1])};
+    std::vector<double> ratios;
+    for (std::size_t r = 0; r < frame[0].size(); ++r)
+        ratios.push_back(frame[0][r] / frame[2][r]);
+    return {median(frame[0]), median(frame[1]), median(frame[2]),
+            median(build[0]), median(build[1]), median(build[2]), median(ratios)};
 }
 
 // The window's resident set after `first` loads of the demo draw and after
@@ -162,15 +168,17 @@ LoadMemory loadMemory(int loads, int first)
 
 } // namespace
 
-int main(int argc, char *argv[])
+namespace {
+
+// The tables; a run that fails throws.
+int table(const QCoreApplication &app)
 {
-    QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Prints the benchmark's table; scripts/bench builds and runs it."_s);
     parser.addHelpOption();
     const QCommandLineOption quick(u"quick"_s, u"Only 1,000 and 10,000 matches, fewer runs: a smoke test."_s);
     parser.addOption(quick);
-    parser.process(app);
+    parser.process(app.arguments());
     const bool isQuick = parser.isSet(quick);
 
     const std::vector<int> sizes = isQuick ? std::vector<int>{1000, 10000} : std::vector<int>{1000, 10000, 100000};
@@ -213,7 +221,7 @@ int main(int argc, char *argv[])
                  fixed(toolMs), perSecond(feed.size(), toolMs), microsEach(toolMs, fileMatches), u"–"_s,
                  u"–"_s, fixed(converterMs), ratio(toolMs, converterMs), u"–"_s, u"–"_s, u"–"_s});
 
-    const FirstFrames frames = firstFrames(isQuick ? 3 : 15);
+    const FirstFrames frames = firstFrames(isQuick ? 3 : 21);
     rows.append({u"first frame, offscreen (constructing: %1 / %2 ms)"_s.arg(fixed(frames.windowBuildMs),
                                                                            fixed(frames.minimalBuildMs)),
                  u"–"_s, fixed(frames.windowMs), u"–"_s, u"–"_s, u"–"_s, u"–"_s, fixed(frames.minimalMs),
@@ -228,6 +236,9 @@ int main(int argc, char *argv[])
                      groupedNumber(memory.lastKiB), memory.lastKiB >= memory.firstKiB ? u"+"_s : QString(),
                      groupedNumber(memory.lastKiB - memory.firstKiB)),
                  u"–"_s, u"–"_s, u"–"_s, u"–"_s, u"–"_s, u"–"_s, u"–"_s, u"–"_s, u"–"_s, u"–"_s, u"–"_s});
+    const WindowFigures window = measureWindow(kWindow, kDemoServer, sizes, isQuick);
+    const qint64 windowInstructions = instructionCount(kStartup, {u"window"_s});
+    const qint64 plainInstructions = instructionCount(kStartup, {u"plain"_s});
 
     printTable(rows);
     QTextStream(stdout)
@@ -240,6 +251,61 @@ int main(int argc, char *argv[])
            "loading the demo draw by a bookmaker's box and REFRESH in turn (vorlan-bench-loads); goal: "
            "under 1,024 KiB between the two.\n"
         << "µs a match at " << groupedNumber(sizes.back()) << " / at " << groupedNumber(sizes.front()) << ": "
-        << perMatchGrowth.join(u", "_s) << "\n";
+        << perMatchGrowth.join(u", "_s) << "\n\n";
+
+    QList<Row> windowRows{{u"window, offscreen"_s, u"ours"_s, u"peer"_s, u"ours / peer"_s}};
+    const auto pairRow = [&](const QString &name, WindowPair pair) {
+        // Hundredths: the goals lie a few of them apart.
+        windowRows.append({name, fixed(pair.ours), fixed(pair.peer),
+                           pair.ratio > 0 ? QString::number(pair.ratio, 'f', 2) + u"×"_s : u"–"_s});
+    };
+    for (const auto &[matches, pair] : window.loadMs)
+        pairRow(u"load and show %1 matches, ms"_s.arg(groupedNumber(matches)), pair);
+    const QString sorted = groupedNumber(window.sortedMatches);
+    pairRow(u"header sort of %1 rows, number (Pool 1), C, ms"_s.arg(sorted), window.numberSortMs);
+    pairRow(u"header sort of %1 rows, number (Pool 1), ru_RU, ms"_s.arg(sorted), window.numberSortCollatedMs);
+    pairRow(u"header sort of %1 rows, text (Home), C, ms"_s.arg(sorted), window.textSortMs);
+    pairRow(u"header sort of %1 rows, text (Home), ru_RU, ms"_s.arg(sorted), window.textSortCollatedMs);
+    pairRow(u"peak memory loading %1 matches, MiB (before: %2 / %3)"_s.arg(sorted, fixed(window.beforeLoadMiB.ours),
+                                                                          fixed(window.beforeLoadMiB.peer)),
+            window.peakMiB);
+    pairRow(u"first frame against the same widgets built plainly, ms (constructing: %1 / %2)"_s.arg(
+                fixed(frames.windowBuildMs), fixed(frames.plainBuildMs)),
+            {frames.windowMs, frames.plainMs, frames.windowToPlain});
+    if (windowInstructions > 0 && plainInstructions > 0)
+        pairRow(u"start-up to the first frame, millions of instructions (callgrind)"_s,
+                {double(windowInstructions) / 1e6, double(plainInstructions) / 1e6,
+                 double(windowInstructions) / double(plainInstructions)});
+    else
+        windowRows.append({u"start-up to the first frame, instructions (callgrind)"_s, u"–"_s, u"–"_s, u"no valgrind"_s});
+    printTable(windowRows);
+    QTextStream(stdout)
+        << "\nMedians of paired runs, each in a fresh process, offscreen; ours / peer: the median of the "
+           "pairs' ratios, each pair run back to back. ours: the program's window; load: "
+           "Start clicked (the version check, then the FonBet feed over HTTP from a local vorlan-demo-server) "
+           "until the match grid has painted its rows; sort: a click on the column's header until the sorted "
+           "rows are painted, under LC_ALL=C or ru_RU.UTF-8; memory: resident, peak (VmHWM) at the end of the "
+           "load, before: resident just before it. peer: the same widgets built plainly (no style sheet, "
+           "QStandardItemModels in QTableViews), whose Start downloads the feed's well-formed twin with "
+           "QNetworkAccessManager from a server of its own and reads it with QXmlStreamReader into a new "
+           "QStandardItemModel of 32 columns (pick columns left empty), sorted by QStandardItemModel::sort, "
+           "which compares texts by code point under every locale, where ours collates. First frame: "
+           "constructing the window to its first frame under each one's application set-up (ours: the skin; "
+           "the plain one: Fusion, the font, the icon); instructions: the whole process, start to the first "
+           "frame, as callgrind counts them.\n";
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    // A failed run unwinds, so the servers and folders made for it go too.
+    try {
+        return table(app);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "vorlan-bench-table: %s\n", e.what());
+        return 1;
+    }
 }
