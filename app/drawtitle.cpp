@@ -82,7 +82,7 @@ QString amountReceived(qint64 bytes)
     if (bytes == 1)
         return DrawTitle::tr("1 byte");
     if (bytes < 1024)
-        return DrawTitle::tr("%1 bytes", "%1 a count of bytes", int(bytes)).arg(bytes);
+        return DrawTitle::tr("%1 bytes", "a count of bytes", int(bytes)).arg(bytes);
     if (bytes < 1024 * 1024)
         return DrawTitle::tr("%1 KB", "kilobytes").arg(bytes / 1024);
     return DrawTitle::tr("%1 MB", "megabytes").arg(messageLocale().toString(double(bytes) / (1024 * 1024), 'f', 1));

@@ -27,7 +27,7 @@ QString sizeText(qint64 bytes)
     if (bytes == 1)
         return HttpReply::tr("1 byte");
     if (bytes < 1'000'000)
-        return HttpReply::tr("%1 bytes", "%1 a count of bytes", int(bytes)).arg(groupedNumber(bytes));
+        return HttpReply::tr("%1 bytes", "a count of bytes", int(bytes)).arg(groupedNumber(bytes));
     if (bytes < 10'000'000)
         return HttpReply::tr("%1 MB", "megabytes").arg(messageLocale().toString(double(bytes) / 1e6, 'f', 1));
     return HttpReply::tr("%1 MB", "megabytes").arg(groupedNumber(bytes / 1'000'000));

@@ -204,15 +204,6 @@
         <source>1 byte</source>
         <translation>1 байт</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 bytes</source>
-        <comment>%1 a count of bytes</comment>
-        <translation>
-            <numerusform>%1 байт</numerusform>
-            <numerusform>%1 байта</numerusform>
-            <numerusform>%1 байт</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 KB</source>
         <comment>kilobytes</comment>
@@ -242,6 +233,15 @@
         <source>%1 (incomplete)</source>
         <extracomment>%1 the draw&apos;s title as the feed gives it</extracomment>
         <translation>%1 (неполный)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bytes</source>
+        <comment>a count of bytes</comment>
+        <translation>
+            <numerusform>%1 байт</numerusform>
+            <numerusform>%1 байта</numerusform>
+            <numerusform>%1 байт</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -317,15 +317,6 @@
         <source>1 byte</source>
         <translation>1 байт</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 bytes</source>
-        <comment>%1 a count of bytes</comment>
-        <translation>
-            <numerusform>%1 байт</numerusform>
-            <numerusform>%1 байта</numerusform>
-            <numerusform>%1 байт</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 MB</source>
         <comment>megabytes</comment>
@@ -375,6 +366,15 @@
     <message>
         <source>body longer than %1</source>
         <translation>тело ответа превышает предел: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bytes</source>
+        <comment>a count of bytes</comment>
+        <translation>
+            <numerusform>%1 байт</numerusform>
+            <numerusform>%1 байта</numerusform>
+            <numerusform>%1 байт</numerusform>
+        </translation>
     </message>
 </context>
 <context>
