@@ -104,7 +104,8 @@ QString drawfile::suggestedName(const QString &bookmaker, const QString &title, 
             name.chop(1);
     }
     if (name.isEmpty())
-        name = u"draw"_s;
+        //: a file name for a draw whose name leaves nothing a file system takes
+        name = QCoreApplication::translate("drawfile", "draw");
     if (isDeviceName(name))
         name += u'_';
     return name + u'.' + suffix;

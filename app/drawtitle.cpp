@@ -2,17 +2,25 @@
 
 #include "feeds/drawfill.h"
 #include "feeds/feedloader.h"
+#include "grid/errortext.h"
 #include "grid/griderror.h"
 #include "grid/gridlayouts.h"
 #include "grid/gridmodel.h"
 #include "views/skinelement.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTextDocument>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The context the label's texts are translated in.
+struct DrawTitle
+{
+    Q_DECLARE_TR_FUNCTIONS(DrawTitle)
+};
 
 // The skin draws a label in its warning colour while this is set.
 void setWarning(QLabel &label, bool warning)
@@ -39,14 +47,16 @@ QString inSentence(const QString &reason)
 // "No draw: " and the reason.
 void showNoDraw(QLabel &label, const QUrl &feed, const QString &reason)
 {
-    showProblem(label, u"No draw: "_s + inSentence(reason), feed, reason);
+    //: %1 why no draw came
+    showProblem(label, DrawTitle::tr("No draw: %1").arg(inSentence(reason)), feed, reason);
 }
 
 // The title (when one arrived) marked incomplete; reason says why the rows
 // stop short (a broken transfer, a limit on rows).
 void markDrawIncomplete(QLabel &label, const QString &title, const QUrl &feed, const QString &reason)
 {
-    const QString text = title.isEmpty() ? u"Incomplete draw: "_s + inSentence(reason)
+    //: %1 why the draw's rows stop short
+    const QString text = title.isEmpty() ? DrawTitle::tr("Incomplete draw: %1").arg(inSentence(reason))
                                          : savedTitle(title, true);
     showProblem(label, text, feed, reason);
 }
@@ -69,16 +79,19 @@ QString amountReceived(qint64 bytes)
 {
     if (bytes <= 0)
         return {};
+    if (bytes == 1)
+        return DrawTitle::tr("1 byte");
     if (bytes < 1024)
-        return u"%1 bytes"_s.arg(bytes);
+        return DrawTitle::tr("%1 bytes", "a count of bytes", int(bytes)).arg(bytes);
     if (bytes < 1024 * 1024)
-        return u"%1 KB"_s.arg(bytes / 1024);
-    return u"%1 MB"_s.arg(QString::number(double(bytes) / (1024 * 1024), 'f', 1));
+        return DrawTitle::tr("%1 KB", "kilobytes").arg(bytes / 1024);
+    return DrawTitle::tr("%1 MB", "megabytes").arg(messageLocale().toString(double(bytes) / (1024 * 1024), 'f', 1));
 }
 
 void showLoading(QLabel &label, const QString &bookmaker, const QUrl &feed, qint64 received)
 {
-    label.setText(u"Loading %1\u2026 %2"_s.arg(bookmaker, amountReceived(received)).trimmed());
+    //: %1 the bookmaker, %2 how much of its draw has come, such as "12 KB"; empty at first
+    label.setText(DrawTitle::tr("Loading %1… %2").arg(bookmaker, amountReceived(received)).trimmed());
     label.setToolTip(Qt::convertFromPlainText(feed.toDisplayString()));
     setWarning(label, false);
 }
@@ -103,22 +116,26 @@ void showDrawTitle(QLabel &label, const QString &title, const FeedDownload &down
 void markRowLimitReached(QLabel &label, const QString &title, const FeedDownload &load, int rowLimit)
 {
     const QString limit = rowLimitReason(rowLimit);
-    markDrawIncomplete(label, title, load.url, load.reason.isEmpty() ? limit : load.reason + u"; "_s + limit);
+    //: %1 why the download broke off, %2 the limit on rows
+    markDrawIncomplete(label, title, load.url,
+                       load.reason.isEmpty() ? limit : DrawTitle::tr("%1; %2").arg(load.reason, limit));
 }
 
 QString markStoppedAt(QLabel &label, const QString &title, const QUrl &feed, const QString &downloadProblem,
                       const GridError &error, const GridModel &grid)
 {
-    QString reason = u"Stopped at match %1: '%2' in %3 is not a number"_s.arg(error.row() + 1)
-                         .arg(error.value(), columnName(grid, error.column()));
+    //: %1 the match's number in the list, %2 the value as the feed gives it, %3 the column's header
+    QString reason = DrawTitle::tr("Stopped at match %1: '%2' in %3 is not a number")
+                         .arg(QString::number(error.row() + 1), error.value(), columnName(grid, error.column()));
     // A feed cut short ends inside a match: the cut comes first.
     if (!downloadProblem.isEmpty())
-        reason = downloadProblem + u"; "_s + inSentence(reason);
+        reason = DrawTitle::tr("%1; %2").arg(downloadProblem, inSentence(reason));
     markDrawIncomplete(label, title, feed, reason);
     return reason;
 }
 
 QString savedTitle(const QString &title, bool incomplete)
 {
-    return incomplete ? title + u" (incomplete)"_s : title;
+    //: %1 the draw's title as the feed gives it
+    return incomplete ? DrawTitle::tr("%1 (incomplete)").arg(title) : title;
 }

@@ -172,7 +172,7 @@ void TForm1::createAboutPage()
     spSkinLinkLabel1->setFont(linkFont);
     spSkinLinkLabel1->adjustSize();
 
-    spSkinXFormButton1 = place(skinButton(u"Start"_s, u"resizebutton"_s, spSkinTabSheet1),
+    spSkinXFormButton1 = place(skinButton(tr("Start"), u"resizebutton"_s, spSkinTabSheet1),
                                u"spSkinXFormButton1"_s, QRect(448, 360, 121, 25));
 }
 
@@ -192,7 +192,7 @@ void TForm1::createDrawPage()
     ch3 = place(new RadioBox(u"1XBet"_s, 1, spSkinPanel1), u"ch3"_s, QRect(168, 8, 57, 25));
     ch1->setChecked(true);
 
-    tirage = place(new TitleLabel(u"Draw title"_s, spSkinPanel1), u"tirage"_s, QRect(240, 8, 345, 21));
+    tirage = place(new TitleLabel(tr("Draw title"), spSkinPanel1), u"tirage"_s, QRect(240, 8, 345, 21));
     spSkinXFormButton2 = place(skinButton(u"REFRESH"_s, u"button"_s, spSkinPanel1),
                                u"spSkinXFormButton2"_s, QRect(592, 8, 75, 25));
 
@@ -212,7 +212,7 @@ void TForm1::createDrawPage()
     }
     pickBoxes[kDefaultPickBox]->setChecked(true);
 
-    mmm = place(new TitleLabel(u"Match title"_s, spSkinTabSheet2), u"mmm"_s, QRect(192, 336, 457, 21));
+    mmm = place(new TitleLabel(tr("Match title"), spSkinTabSheet2), u"mmm"_s, QRect(192, 336, 457, 21));
     m_details = new GridModel(detailGridColumns(), this);
     MX = place(new GridView(spSkinTabSheet2), u"MX"_s, QRect(192, 360, 481, 121));
     MX->setGridModel(m_details);
@@ -243,15 +243,15 @@ void TForm1::nameComponents()
     new RadioGroup(tr("Bookmaker"), 1, spSkinPanel1);
     new RadioGroup(tr("Pick column"), 1, spSkinTabSheet2);
     client->setAccessibleName(u"Vorlan"_s);
-    spDynamicSkinForm1->setAccessibleName(u"Window caption"_s);
-    Page->setAccessibleName(u"Pages"_s);
-    spSkinTabSheet1->setAccessibleName(u"About page"_s);
-    Image1->setAccessibleName(u"About picture"_s);
-    spSkinTabSheet2->setAccessibleName(u"Draw page"_s);
-    spSkinPanel1->setAccessibleName(u"Bookmaker"_s);
-    NX->setAccessibleName(u"Matches of the draw"_s);
+    spDynamicSkinForm1->setAccessibleName(tr("Window caption"));
+    Page->setAccessibleName(tr("Pages"));
+    spSkinTabSheet1->setAccessibleName(tr("About page"));
+    Image1->setAccessibleName(tr("About picture"));
+    spSkinTabSheet2->setAccessibleName(tr("Draw page"));
+    spSkinPanel1->setAccessibleName(tr("Bookmaker"));
+    NX->setAccessibleName(tr("Matches of the draw"));
     NX->texts()->setHeaderNames({sportColumnName()});
-    MX->setAccessibleName(u"Method rows of the clicked match"_s);
+    MX->setAccessibleName(tr("Method rows of the clicked match"));
 }
 
 void TForm1::bindHandlers()
@@ -495,11 +495,12 @@ void TForm1::stopWork()
 
 void TForm1::showStartProgress(qint64 received)
 {
-    QString caption = u"Start"_s;
+    QString caption = tr("Start");
     if (m_starting && m_check)
-        caption = u"Checking\u2026"_s;
+        caption = tr("Checking…");
     else if (m_starting)
-        caption = u"Loading\u2026 "_s + amountReceived(received);
+        //: %1 how much of the first draw has come, such as "12 KB"; empty at first
+        caption = tr("Loading… %1").arg(amountReceived(received));
     spSkinXFormButton1->setText(caption.trimmed());
 }
 

@@ -11,6 +11,7 @@
 #include "grid/gridrows.h"
 #include "grid/numbertext.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 #include <QStringDecoder>
 
@@ -282,6 +283,6 @@ FillEnd FillMatches(QByteArrayView feed, Bookmaker bookmaker, GridModel &grid, i
 
 QString rowLimitReason(int rowLimit)
 {
-    return QStringLiteral("a load stops after %1 rows")
+    return QCoreApplication::translate("DrawFill", "a load stops after %1 rows", nullptr, rowLimit)
         .arg(groupedNumber(rowLimit));
 }

@@ -150,21 +150,25 @@ void HttpExchange::failed(QAbstractSocket::SocketError error)
 {
     if (m_end)
         return;
-    const QString where = m_route.viaProxy ? u" (proxy %1:%2)"_s.arg(m_route.host).arg(m_route.port) : QString();
+    // The socket's own words come from Qt, in the interface language once
+    // Qt's translation is installed.
+    QString reason;
     switch (error) {
     case QAbstractSocket::RemoteHostClosedError:
         closed();
         return;
     case QAbstractSocket::ConnectionRefusedError:
-        socketError = u"connection refused"_s + where;
+        reason = tr("connection refused");
         break;
     case QAbstractSocket::HostNotFoundError:
-        socketError = u"host %1 not found"_s.arg(m_route.host) + where;
+        reason = tr("host %1 not found").arg(m_route.host);
         break;
     default:
-        socketError = m_socket.errorString() + where;
+        reason = m_socket.errorString();
         break;
     }
+    //: %1 why the connection failed, %2:%3 the proxy's host and port
+    socketError = m_route.viaProxy ? tr("%1 (proxy %2:%3)").arg(reason, m_route.host, QString::number(m_route.port)) : reason;
     finish(End::SocketError);
 }
 

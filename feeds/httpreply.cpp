@@ -17,18 +17,20 @@ namespace {
 QString durationText(std::chrono::milliseconds duration)
 {
     if (duration.count() % 1000 == 0)
-        return u"%1 s"_s.arg(duration.count() / 1000);
-    return u"%1 ms"_s.arg(duration.count());
+        return HttpReply::tr("%1 s", "seconds").arg(duration.count() / 1000);
+    return HttpReply::tr("%1 ms", "milliseconds").arg(duration.count());
 }
 
 // "5,323 bytes", or "41 MB" once it is a megabyte or more.
 QString sizeText(qint64 bytes)
 {
+    if (bytes == 1)
+        return HttpReply::tr("1 byte");
     if (bytes < 1'000'000)
-        return groupedNumber(bytes) + (bytes == 1 ? u" byte"_s : u" bytes"_s);
+        return HttpReply::tr("%1 bytes", "a count of bytes", int(bytes)).arg(groupedNumber(bytes));
     if (bytes < 10'000'000)
-        return QString::number(double(bytes) / 1e6, 'f', 1) + u" MB"_s;
-    return groupedNumber(bytes / 1'000'000) + u" MB"_s;
+        return HttpReply::tr("%1 MB", "megabytes").arg(messageLocale().toString(double(bytes) / 1e6, 'f', 1));
+    return HttpReply::tr("%1 MB", "megabytes").arg(groupedNumber(bytes / 1'000'000));
 }
 
 bool isSuccess(int status)
@@ -38,31 +40,35 @@ bool isSuccess(int status)
 
 QString statusText(const HttpResponseReader &response)
 {
-    QString text = u"HTTP status %1 %2"_s.arg(response.status())
-                       .arg(QString::fromLatin1(response.reasonPhrase()));
+    //: %1 the status code, %2 the server's own words for it (in English as a rule)
+    QString text = HttpReply::tr("HTTP status %1 %2")
+                       .arg(QString::number(response.status()), QString::fromLatin1(response.reasonPhrase()))
+                       .trimmed();
     const QByteArray location = response.header("Location");
     if (!location.isEmpty())
-        text += u", not followed to "_s + QString::fromLatin1(location);
-    return text.trimmed();
+        //: %1 the HTTP status, %2 the address the server redirects to
+        text = HttpReply::tr("%1, not followed to %2").arg(text, QString::fromLatin1(location));
+    return text;
 }
 
 QString stallText(const HttpExchange &exchange, std::chrono::milliseconds bound)
 {
     if (!exchange.connected)
-        return u"no connection within "_s + durationText(bound);
+        return HttpReply::tr("no connection within %1").arg(durationText(bound));
     if (exchange.received == 0)
-        return u"no answer for "_s + durationText(bound);
-    return u"no data for %1 after %2"_s.arg(durationText(bound), sizeText(exchange.received));
+        return HttpReply::tr("no answer for %1").arg(durationText(bound));
+    //: %1 how long nothing came, %2 how much had come before
+    return HttpReply::tr("no data for %1 after %2").arg(durationText(bound), sizeText(exchange.received));
 }
 
 QString stoppedText()
 {
-    return u"stopped by the user"_s;
+    return HttpReply::tr("stopped by the user");
 }
 
 QString notPlainHttpText(const QUrl &url)
 {
-    return u"not a plain HTTP address: "_s + url.toString();
+    return HttpReply::tr("not a plain HTTP address: %1").arg(url.toString());
 }
 
 // A content coding that the feed request did not ask for.
@@ -79,7 +85,8 @@ QString refusal(const HttpResponseReader &response)
     if (!isSuccess(response.status()))
         return statusText(response);
     if (const QByteArray coding = unaskedCoding(response); !coding.isEmpty())
-        return u"the server sent the body %1-encoded, not as it is"_s.arg(QString::fromLatin1(coding));
+        //: %1 the content coding, such as gzip
+        return HttpReply::tr("the server sent the body %1-encoded, not as it is").arg(QString::fromLatin1(coding));
     return {};
 }
 
@@ -97,11 +104,12 @@ Download feedOutcome(HttpExchange &exchange, HttpExchange::End end, const HttpEx
         received.error = stallText(exchange, *limits.stall);
         return received;
     case HttpExchange::End::TooLong:
-        received.error = u"not done after %1 (%2 in)"_s.arg(durationText(limits.total),
-                                                            sizeText(exchange.received));
+        //: %1 how long the download may take, %2 how much had come
+        received.error = HttpReply::tr("not done after %1 (%2 in)").arg(durationText(limits.total),
+                                                                        sizeText(exchange.received));
         return received;
     case HttpExchange::End::TooBig:
-        received.error = u"body longer than %1"_s.arg(sizeText(limits.maxBodySize));
+        received.error = HttpReply::tr("body longer than %1").arg(sizeText(limits.maxBodySize));
         return received;
     case HttpExchange::End::SocketError:
         received.error = exchange.socketError;
@@ -205,7 +213,7 @@ void FeedReply::conclude(HttpExchange::End end)
         m_cookieSink(m_exchange.response.headerValues("Set-Cookie"));
     m_download = feedOutcome(m_exchange, end, m_limits);
     if (m_download.outcome != Download::Outcome::Complete && m_download.error.isEmpty())
-        m_download.error = u"the answer ended without a reason given"_s;
+        m_download.error = tr("the answer ended without a reason given");
 }
 
 ProbeReply::ProbeReply(const QUrl &url, const QList<QPair<QByteArray, QByteArray>> &headers,
@@ -240,7 +248,7 @@ ProbeReply::ProbeReply(const QUrl &url, const QList<QPair<QByteArray, QByteArray
     m_lookupBound.setSingleShot(true);
     connect(&m_lookupBound, &QTimer::timeout, this, [this] {
         if (endEarly())
-            m_probe.error = u"no answer within "_s + durationText(m_bound);
+            m_probe.error = tr("no answer within %1").arg(durationText(m_bound));
     });
     m_lookupBound.start(bound);
 }
@@ -265,7 +273,7 @@ void ProbeReply::connectThrough(const QNetworkProxy &proxy)
 
 QString ProbeReply::proxyName() const
 {
-    return u"proxy %1:%2"_s.arg(m_proxy.hostName()).arg(m_proxy.port());
+    return tr("proxy %1:%2").arg(m_proxy.hostName(), QString::number(m_proxy.port()));
 }
 
 void ProbeReply::conclude(HttpExchange::End end)
@@ -275,11 +283,13 @@ void ProbeReply::conclude(HttpExchange::End end)
         const int status = response.status();
         // A proxy's own refusals are no answer from the server.
         if (isHttpProxy(m_proxy) && status == 407) {
-            m_probe.error = u"the %1 asks for a user name and password (%2)"_s.arg(proxyName(), statusText(response));
+            //: %1 "proxy HOST:PORT", %2 its HTTP status
+            m_probe.error = tr("the %1 asks for a user name and password (%2)").arg(proxyName(), statusText(response));
             return;
         }
         if (isHttpProxy(m_proxy) && (status == 502 || status == 504)) {
-            m_probe.error = u"the %1 could not reach the server (%2)"_s.arg(proxyName(), statusText(response));
+            //: %1 "proxy HOST:PORT", %2 its HTTP status
+            m_probe.error = tr("the %1 could not reach the server (%2)").arg(proxyName(), statusText(response));
             return;
         }
         m_probe.status = status;
@@ -287,7 +297,7 @@ void ProbeReply::conclude(HttpExchange::End end)
     }
     switch (end) {
     case HttpExchange::End::TooLong:
-        m_probe.error = u"no answer within "_s + durationText(m_bound);
+        m_probe.error = tr("no answer within %1").arg(durationText(m_bound));
         break;
     case HttpExchange::End::SocketError:
         m_probe.error = m_exchange.socketError;
@@ -300,5 +310,5 @@ void ProbeReply::conclude(HttpExchange::End end)
         break;
     }
     if (m_probe.error.isEmpty())
-        m_probe.error = u"no status in the answer"_s;
+        m_probe.error = tr("no status in the answer");
 }

@@ -27,7 +27,8 @@ QString quoted(QByteArrayView text)
     QString out = QString::fromLatin1(text.first(std::min(text.size(), shown)));
     if (text.size() > shown)
         out += u"…"_s;
-    return u"'"_s + out + u"'"_s;
+    //: a value from the server's answer, quoted
+    return HttpResponseReader::tr("'%1'").arg(out);
 }
 
 QByteArray trimmedLine(QByteArray line)
@@ -93,18 +94,20 @@ void HttpResponseReader::close()
     switch (m_state) {
     case State::Head:
         breakOff(m_status == 0 && m_pending.isEmpty()
-                     ? u"connection closed before any answer"_s
-                     : u"connection closed inside the response head"_s);
+                     ? tr("connection closed before any answer")
+                     : tr("connection closed inside the response head"));
         return;
     case State::Body:
         switch (m_framing) {
         case Framing::Length:
-            breakOff(u"connection closed after %1 of %2 bytes"_s.arg(groupedNumber(m_bodySize),
-                                                                     groupedNumber(*m_length)));
+            //: %1 bytes came of the %2 bytes the answer announced
+            breakOff(tr("connection closed after %1 of %2 bytes", nullptr, pluralCount(*m_length))
+                         .arg(groupedNumber(m_bodySize), groupedNumber(*m_length)));
             return;
         case Framing::Chunked:
-            breakOff(u"connection closed inside the chunked body after %1 bytes"_s.arg(
-                groupedNumber(m_bodySize)));
+            breakOff(tr("connection closed inside the chunked body after %1 bytes", nullptr,
+                        pluralCount(m_bodySize))
+                         .arg(groupedNumber(m_bodySize)));
             return;
         case Framing::UntilClose:
         case Framing::None:
@@ -128,7 +131,8 @@ void HttpResponseReader::readHead()
         // The same bound for a line, whether or not its end is in yet.
         const qsizetype end = m_pending.indexOf('\n', m_headScanned);
         if ((end < 0 ? m_pending.size() : end + 1) - m_headStart > maxHeadSize) {
-            breakOff(u"response head longer than %1 bytes"_s.arg(groupedNumber(maxHeadSize)));
+            breakOff(tr("response head longer than %1 bytes", nullptr, pluralCount(maxHeadSize))
+                         .arg(groupedNumber(maxHeadSize)));
             break;
         }
         if (end < 0)
@@ -178,7 +182,7 @@ bool HttpResponseReader::parseHead(const QList<QByteArray> &lines)
     // "HTTP/1.1 200 OK"; the reason may be empty.
     if (!start.startsWith("HTTP/1.") || start.size() < 12 || start[8] != ' '
         || !isDigits(start.sliced(9, 3), false) || (start.size() > 12 && start[12] != ' ')) {
-        breakOff(u"not an HTTP answer: "_s + quoted(start));
+        breakOff(tr("not an HTTP answer: %1").arg(quoted(start)));
         return false;
     }
     m_status = start.sliced(9, 3).toInt();
@@ -188,7 +192,7 @@ bool HttpResponseReader::parseHead(const QList<QByteArray> &lines)
         if (line.startsWith(' ') || line.startsWith('\t')) {
             // An old-style continuation of the header before.
             if (m_headers.isEmpty()) {
-                breakOff(u"malformed header line "_s + quoted(line));
+                breakOff(tr("malformed header line %1").arg(quoted(line)));
                 return false;
             }
             m_headers.back().second += ' ' + line.trimmed();
@@ -196,7 +200,7 @@ bool HttpResponseReader::parseHead(const QList<QByteArray> &lines)
         }
         const qsizetype colon = line.indexOf(':');
         if (colon <= 0 || line.first(colon).contains(' ') || line.first(colon).contains('\t')) {
-            breakOff(u"malformed header line "_s + quoted(line));
+            breakOff(tr("malformed header line %1").arg(quoted(line)));
             return false;
         }
         m_headers.append({line.first(colon), line.sliced(colon + 1).trimmed()});
@@ -222,7 +226,7 @@ void HttpResponseReader::chooseFraming()
     }
     if (!codings.isEmpty()) {
         if (codings != QList<QByteArray>{"chunked"}) {
-            breakOff(u"Transfer-Encoding "_s + quoted(codings.join(", ")) + u" is not supported"_s);
+            breakOff(tr("Transfer-Encoding %1 is not supported").arg(quoted(codings.join(", "))));
             return;
         }
         // Chunks frame the body; a Content-Length beside them counts for nothing.
@@ -236,16 +240,16 @@ void HttpResponseReader::chooseFraming()
         return;
     for (const QByteArray &value : lengths) {
         if (!isDigits(value, false)) {
-            m_problem = u"Content-Length "_s + quoted(value) + u" is not a number"_s;
+            m_problem = tr("Content-Length %1 is not a number").arg(quoted(value));
             return;
         }
         if (value.size() > maxLengthDigits) {
-            m_problem = u"Content-Length "_s + quoted(value) + u" is out of range"_s;
+            m_problem = tr("Content-Length %1 is out of range").arg(quoted(value));
             return;
         }
         if (value.toLongLong() != lengths.front().toLongLong()) {
-            m_problem = u"two Content-Length headers disagree: %1 and %2"_s.arg(
-                QString::fromLatin1(lengths.front()), QString::fromLatin1(value));
+            m_problem = tr("two Content-Length headers disagree: %1 and %2")
+                            .arg(QString::fromLatin1(lengths.front()), QString::fromLatin1(value));
             return;
         }
     }
@@ -296,8 +300,10 @@ void HttpResponseReader::readChunks()
         // The same bound for a line, whether or not its end is in yet.
         const qsizetype end = m_pending.indexOf('\n', at);
         if ((end < 0 ? m_pending.size() : end) - at > maxHeadSize) {
-            breakOff(u"chunk line longer than %1 bytes after %2 bytes of the body"_s.arg(
-                groupedNumber(maxHeadSize), groupedNumber(m_bodySize)));
+            //: %1 the longest line taken, %2 how much of the body had come
+            breakOff(tr("chunk line longer than %1 bytes after %2 bytes of the body", nullptr,
+                        pluralCount(m_bodySize))
+                         .arg(groupedNumber(maxHeadSize), groupedNumber(m_bodySize)));
             break;
         }
         if (end < 0)
@@ -309,17 +315,20 @@ void HttpResponseReader::readChunks()
             const qsizetype extension = line.indexOf(';');
             const QByteArray size = (extension < 0 ? line : line.first(extension)).trimmed();
             if (!isDigits(size, true)) {
-                breakOff(u"chunk size "_s + quoted(size)
-                         + u" is not a hexadecimal number, after %1 bytes of the body"_s.arg(
-                             groupedNumber(m_bodySize)));
+                //: %1 the size as the server wrote it, %2 how much of the body had come
+                breakOff(tr("chunk size %1 is not a hexadecimal number, after %2 bytes of the body", nullptr,
+                            pluralCount(m_bodySize))
+                             .arg(quoted(size), groupedNumber(m_bodySize)));
                 break;
             }
             QByteArrayView digits(size);
             while (digits.size() > 1 && digits.front() == '0')
                 digits = digits.sliced(1);
             if (digits.size() > maxChunkSizeDigits) {
-                breakOff(u"chunk size "_s + quoted(size) + u" is too large, after %1 bytes of the body"_s.arg(
-                                                               groupedNumber(m_bodySize)));
+                //: %1 the size as the server wrote it, %2 how much of the body had come
+                breakOff(tr("chunk size %1 is too large, after %2 bytes of the body", nullptr,
+                            pluralCount(m_bodySize))
+                             .arg(quoted(size), groupedNumber(m_bodySize)));
                 break;
             }
             m_chunkLeft = digits.toLongLong(nullptr, 16);
@@ -328,8 +337,9 @@ void HttpResponseReader::readChunks()
         }
         case ChunkStep::DataEnd:
             if (!line.isEmpty()) {
-                breakOff(u"a chunk runs past its size, after %1 bytes of the body"_s.arg(
-                    groupedNumber(m_bodySize)));
+                breakOff(tr("a chunk runs past its size, after %1 bytes of the body", nullptr,
+                            pluralCount(m_bodySize))
+                             .arg(groupedNumber(m_bodySize)));
                 break;
             }
             m_chunkStep = ChunkStep::Size;

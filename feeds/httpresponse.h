@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -15,6 +16,8 @@
 // breaks it. The body comes out as it is sent (no content coding undone).
 class HttpResponseReader
 {
+    Q_DECLARE_TR_FUNCTIONS(HttpResponseReader)
+
 public:
     enum class State {
         Head,   // waiting for the status line and headers

@@ -3,6 +3,8 @@
 #include "feeds/httpclient.h"
 #include "feeds/vendor.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 QString withHttpPrefix(const QString &url)
@@ -24,7 +26,7 @@ VersionCheck versionCheckOf(const QUrl &url, const StatusProbe &probe)
     check.status = probe.status;
     if (check.status == 0) {
         check.state = VersionCheck::State::Unreachable;
-        check.reason = probe.error.isEmpty() ? u"no answer"_s : probe.error;
+        check.reason = probe.error.isEmpty() ? QCoreApplication::translate("VersionCheck", "no answer") : probe.error;
     } else {
         check.state = check.status == 200 || check.status == 302 ? VersionCheck::State::Current
                                                                  : VersionCheck::State::Retired;
@@ -51,9 +53,9 @@ bool CheckVersionUrl(HttpClient &http, const QString &url)
 
 QString unreachableMessage(const VersionCheck &check)
 {
-    const QString server = vendor::siteName(check.url);
-    return u"Cannot reach the server %1 (%2). Check the Internet connection and press Start again."_s
-               .arg(server, check.reason)
-           + u"\rНет связи с сервером %1 (%2). Проверьте подключение к Интернету и нажмите Start ещё раз."_s
-                 .arg(server, check.reason);
+    //: %1 the server's name, %2 why it could not be reached; "Start" is the
+    //: About page's button, by the words it shows
+    return QCoreApplication::translate("VersionCheck", "Cannot reach the server %1 (%2). Check the Internet "
+                                                       "connection and press Start again.")
+        .arg(vendor::siteName(check.url), check.reason);
 }

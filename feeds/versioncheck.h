@@ -39,7 +39,6 @@ VersionCheck checkVersion(HttpClient &http, const QString &url);
 // false for every other status and every failure.
 bool CheckVersionUrl(HttpClient &http, const QString &url);
 
-// The English and the Russian sentence, split by a lone carriage return like
-// the update message: the server named in check could not be reached, why,
-// and a request to check the connection.
+// One message in the interface language: the server named in check could
+// not be reached, why, and a request to check the connection.
 QString unreachableMessage(const VersionCheck &check);

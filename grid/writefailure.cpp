@@ -41,7 +41,7 @@ QString native(const QString &path)
 // in the user's language).
 QString detailOf(int systemError, const QFileDevice &device)
 {
-    return systemError != 0 ? u"error %1"_s.arg(systemError) : device.errorString();
+    return systemError != 0 ? WriteFailure::tr("error %1").arg(systemError) : device.errorString();
 }
 
 } // namespace
@@ -96,38 +96,38 @@ QString WriteFailure::reason() const
 {
     switch (m_cause) {
     case Cause::NoSpace:
-        return u"No space left on the disk"_s;
+        return tr("No space left on the disk");
     case Cause::QuotaUsedUp:
-        return u"Your share of the disk is used up"_s;
+        return tr("Your share of the disk is used up");
     case Cause::TooLarge:
-        return u"The file is larger than the disk or the system allows"_s;
+        return tr("The file is larger than the disk or the system allows");
     case Cause::DiskFault:
-        return u"The disk reported a fault"_s;
+        return tr("The disk reported a fault");
     case Cause::FolderMissing:
-        return u"The folder %1 does not exist"_s.arg(m_place);
+        return tr("The folder %1 does not exist").arg(m_place);
     case Cause::NotAFolder:
-        return u"%1 is not a folder"_s.arg(m_place);
+        return tr("%1 is not a folder").arg(m_place);
     case Cause::FolderNotWritable:
-        return u"The folder %1 can't be written to"_s.arg(m_place);
+        return tr("The folder %1 can't be written to").arg(m_place);
     case Cause::FileNotWritable:
-        return u"The file %1 is read-only"_s.arg(m_place);
+        return tr("The file %1 is read-only").arg(m_place);
     case Cause::NameIsAFolder:
-        return u"%1 is a folder"_s.arg(m_place);
+        return tr("%1 is a folder").arg(m_place);
     case Cause::Refused:
         break;
     }
-    return m_detail.isEmpty() ? u"The system refused the write"_s
-                              : u"The system refused the write (%1)"_s.arg(m_detail);
+    return m_detail.isEmpty() ? tr("The system refused the write")
+                              : tr("The system refused the write (%1)").arg(m_detail);
 }
 
 QString WriteFailure::drawNotSaved(const QString &path) const
 {
-    return u"The draw was not saved to %1: %2."_s.arg(native(path), reason());
+    return tr("The draw was not saved to %1: %2.").arg(native(path), reason());
 }
 
 QString WriteFailure::pdfNotSaved(const QString &path) const
 {
-    return u"The PDF was not saved to %1: %2."_s.arg(native(path), reason());
+    return tr("The PDF was not saved to %1: %2.").arg(native(path), reason());
 }
 
 QString WriteFailure::outputNotWritten() const

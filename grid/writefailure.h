@@ -1,15 +1,17 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class QFileDevice;
 
 // Why a file could not be written, and how the user is told. Every text
-// about a failed write is made here, with QString and arg, so that they can
-// go through translation in one place. The system's own error texts are not
-// used: they follow the C library's locale.
+// about a failed write is made here, in the interface language. The
+// system's own error texts are not used: they follow the C library's locale.
 class WriteFailure
 {
+    Q_DECLARE_TR_FUNCTIONS(WriteFailure)
+
 public:
     enum class Cause {
         NoSpace,           // the disk is full
@@ -43,7 +45,8 @@ public:
     QString drawNotSaved(const QString &path) const;
     // The error box after a failed "Export as PDF".
     QString pdfNotSaved(const QString &path) const;
-    // vorlan-feed's message when the CSV can't be written to its output.
+    // vorlan-feed's message when the CSV can't be written to its output
+    // (English: vorlan-feed installs no translation).
     QString outputNotWritten() const;
 
 private:

@@ -11,6 +11,10 @@ packages=(
     fonts-liberation
     locales
 )
+# The translations: lupdate and lrelease with their CMake package (the build
+# compiles the .ts files, a test runs lupdate), and Qt's own translations,
+# which the program installs beside its own.
+packages+=(qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 # Building and checking the Debian package (scripts/package, tst_package).
 packages+=(dpkg-dev lintian desktop-file-utils appstream file)
 # The benchmark's pugixml peer, which a test checks against the grid, and

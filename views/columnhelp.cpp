@@ -2,24 +2,32 @@
 
 #include "grid/gridlayouts.h"
 
-#include <array>
-
-using namespace Qt::StringLiterals;
+#include <QCoreApplication>
 
 namespace {
 
+// The context the texts are translated in. Each sentence is whole, with
+// whole noun phrases put in, so that a translation can decline around them.
+struct ColumnHelp
+{
+    Q_DECLARE_TR_FUNCTIONS(ColumnHelp)
+};
+
 // Percentages are compared as they are written, digit by digit, not as numbers.
-const QString kTextOrder = u" The percentages are compared as written, so 9 ranks above 45."_s;
+QString textOrder()
+{
+    return ColumnHelp::tr("The percentages are compared as written, so 9 ranks above 45.");
+}
 
 QString outcomeName(int outcome)
 {
     switch (outcome) {
     case 0:
-        return u"a home win (1)"_s;
+        return ColumnHelp::tr("a home win (1)");
     case 1:
-        return u"a draw (X)"_s;
+        return ColumnHelp::tr("a draw (X)");
     default:
-        return u"an away win (2)"_s;
+        return ColumnHelp::tr("an away win (2)");
     }
 }
 
@@ -27,26 +35,32 @@ QString outcomeName(int outcome)
 QString searchColumn(int column)
 {
     using namespace matchcol;
-    struct Search
-    {
-        int first;
-        const char16_t *side;
-        bool joint;
-    };
-    static constexpr Search searches[] = {{BookSeparate1, u"bookmaker's", false},
-                                          {PoolSeparate1, u"pool's", false},
-                                          {BookJoint1, u"bookmaker's", true},
-                                          {PoolJoint1, u"pool's", true}};
-    for (const Search &search : searches) {
-        if (column < search.first)
+    const int firsts[] = {BookSeparate1, PoolSeparate1, BookJoint1, PoolJoint1};
+    for (int search = 0; search < 4; ++search) {
+        const int first = firsts[search];
+        if (column < first)
             continue;
-        const QString what = search.joint ? u"joint search (1, X and 2 taken together)"_s
-                                          : u"separate search (1, X and 2 searched one by one, then averaged)"_s;
-        const QString side = QString::fromUtf16(search.side);
-        if (column - search.first == 3)
-            return u"How many past matches the %1 %2 found. Shown in the detail panel."_s.arg(side, what);
-        return u"The percentage of %1 among past matches found by the %2 %3. Shown in the detail panel."_s.arg(
-            outcomeName(column - search.first), side, what);
+        QString what;
+        switch (search) {
+        case 0:
+            what = ColumnHelp::tr("the bookmaker's separate search (1, X and 2 searched one by one, then averaged)");
+            break;
+        case 1:
+            what = ColumnHelp::tr("the pool's separate search (1, X and 2 searched one by one, then averaged)");
+            break;
+        case 2:
+            what = ColumnHelp::tr("the bookmaker's joint search (1, X and 2 taken together)");
+            break;
+        default:
+            what = ColumnHelp::tr("the pool's joint search (1, X and 2 taken together)");
+            break;
+        }
+        if (column - first == 3)
+            //: %1 one of the four searches
+            return ColumnHelp::tr("How many past matches %1 found. Shown in the detail panel.").arg(what);
+        //: %1 an outcome, %2 one of the four searches
+        return ColumnHelp::tr("The percentage of %1 among past matches found by %2. Shown in the detail panel.")
+            .arg(outcomeName(column - first), what);
     }
     return {};
 }
@@ -61,46 +75,59 @@ QString columnhelp::matchColumn(int column)
         return searchColumn(column);
     switch (column) {
     case Sport:
-        return u"Sport: a football or a hockey puck (the league names hockey). "
-               "Rest the pointer on it to see the league."_s;
+        return ColumnHelp::tr("Sport: a football or a hockey puck (the league names hockey). "
+                              "Rest the pointer on it to see the league.");
     case Num:
-        return u"The match's number in the draw."_s;
+        return ColumnHelp::tr("The match's number in the draw.");
     case Date:
-        return u"The day of the match as the feed gives it; \"-\" where the bookmaker gives none."_s;
+        return ColumnHelp::tr("The day of the match as the feed gives it; \"-\" where the bookmaker gives none.");
     case Time:
-        return u"The starting time as the feed gives it; \"-\" where the bookmaker gives none."_s;
+        return ColumnHelp::tr("The starting time as the feed gives it; \"-\" where the bookmaker gives none.");
     case Home:
-        return u"The home team."_s;
+        return ColumnHelp::tr("The home team.");
     case Away:
-        return u"The away team."_s;
+        return ColumnHelp::tr("The away team.");
     case Pool1:
     case PoolX:
     case Pool2:
-        return u"The pool's share, in percent, of the players' picks for %1."_s.arg(outcome(Pool1, column));
+        //: %1 an outcome
+        return ColumnHelp::tr("The pool's share, in percent, of the players' picks for %1.")
+            .arg(outcome(Pool1, column));
     case Book1:
     case BookX:
     case Book2:
-        return u"The bookmaker's probability, in percent, of %1."_s.arg(outcome(Book1, column));
+        //: %1 an outcome
+        return ColumnHelp::tr("The bookmaker's probability, in percent, of %1.").arg(outcome(Book1, column));
     case OBB:
-        return u"One Bet Bookmaker: the single outcome (1, X or 2) with the highest percentage in "
-               "the bookmaker's joint search."_s + kTextOrder;
+        //: "One Bet Bookmaker" names the column (its header OBB) and stays in English
+        return ColumnHelp::tr("One Bet Bookmaker: the single outcome (1, X or 2) with the highest percentage in "
+                              "the bookmaker's joint search.")
+               + u' ' + textOrder();
     case DBB:
-        return u"Double Bet Bookmaker: the double chance (1X, 2X or 12) that leaves out the outcome "
-               "with the lowest percentage in the bookmaker's joint search; empty when all three are "
-               "equal."_s + kTextOrder;
+        //: "Double Bet Bookmaker" names the column (its header DBB) and stays in English
+        return ColumnHelp::tr("Double Bet Bookmaker: the double chance (1X, 2X or 12) that leaves out the outcome "
+                              "with the lowest percentage in the bookmaker's joint search; empty when all three "
+                              "are equal.")
+               + u' ' + textOrder();
     case OBP:
-        return u"One Bet Pool: the single outcome (1, X or 2) with the highest percentage in the "
-               "pool's separate search."_s + kTextOrder;
+        //: "One Bet Pool" names the column (its header OBP) and stays in English
+        return ColumnHelp::tr("One Bet Pool: the single outcome (1, X or 2) with the highest percentage in the "
+                              "pool's separate search.")
+               + u' ' + textOrder();
     case DBP:
-        return u"Double Bet Pool: the double chance (1X, 2X or 12) that leaves out the outcome with "
-               "the lowest percentage in the pool's separate search; empty when all three are "
-               "equal."_s + kTextOrder;
+        //: "Double Bet Pool" names the column (its header DBP) and stays in English
+        return ColumnHelp::tr("Double Bet Pool: the double chance (1X, 2X or 12) that leaves out the outcome with "
+                              "the lowest percentage in the pool's separate search; empty when all three are "
+                              "equal.")
+               + u' ' + textOrder();
     case AOB:
-        return u"All One Bets: the single outcome on which the bookmaker (OBB) and the pool (OBP) "
-               "agree; empty when they differ."_s;
+        //: "All One Bets" names the column (its header AOB) and stays in English
+        return ColumnHelp::tr("All One Bets: the single outcome on which the bookmaker (OBB) and the pool (OBP) "
+                              "agree; empty when they differ.");
     case ADB:
-        return u"All Double Bets: the double chance on which the bookmaker (DBB) and the pool (DBP) "
-               "agree; empty when they differ."_s;
+        //: "All Double Bets" names the column (its header ADB) and stays in English
+        return ColumnHelp::tr("All Double Bets: the double chance on which the bookmaker (DBB) and the pool (DBP) "
+                              "agree; empty when they differ.");
     default:
         return {};
     }
@@ -110,15 +137,16 @@ QString columnhelp::detailColumn(int column)
 {
     switch (column) {
     case 0:
-        return u"Where the row's percentages come from: the pool's or the bookmaker's distribution, "
-               "or a search of past matches by the pool's or the bookmaker's percentages."_s;
+        return ColumnHelp::tr("Where the row's percentages come from: the pool's or the bookmaker's distribution, "
+                              "or a search of past matches by the pool's or the bookmaker's percentages.");
     case 1:
     case 2:
     case 3:
-        return u"The row's percentage for %1."_s.arg(outcomeName(column - 1));
+        //: %1 an outcome
+        return ColumnHelp::tr("The row's percentage for %1.").arg(outcomeName(column - 1));
     case 4:
-        return u"How many past matches the joint search (1, X and 2 taken together) found; empty "
-               "for the other rows."_s;
+        return ColumnHelp::tr("How many past matches the joint search (1, X and 2 taken together) found; empty "
+                              "for the other rows.");
     default:
         return {};
     }

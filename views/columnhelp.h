@@ -3,7 +3,8 @@
 #include <QString>
 
 // What each column of the two grids holds and how it is derived, in plain
-// words, for header tooltips and the pick boxes. Keyed by column number.
+// words of the interface language, for header tooltips and the pick boxes
+// (the headers themselves stay as they are). Keyed by column number.
 namespace columnhelp {
 
 // Match grid columns 0 to 31; empty for any other number.

@@ -63,7 +63,7 @@ GridView::GridView(QWidget *parent)
             m_widths[column] = size;
     });
 
-    auto *reset = new QAction(QStringLiteral("Reset columns"), header);
+    auto *reset = new QAction(tr("Reset columns"), header);
     reset->setObjectName(QStringLiteral("resetColumnsAction"));
     connect(reset, &QAction::triggered, this, &GridView::resetColumns);
     header->addAction(reset);

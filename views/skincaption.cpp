@@ -32,8 +32,8 @@ SkinCaption::SkinCaption(QWidget *window)
     , m_window(window)
     , m_icon(new QLabel(this))
     , m_title(new QLabel(this))
-    , m_minimize(captionButton(this, u"skinMinimizeButton"_s, u"Minimize"_s))
-    , m_close(captionButton(this, u"skinCloseButton"_s, u"Close"_s))
+    , m_minimize(captionButton(this, u"skinMinimizeButton"_s, tr("Minimize")))
+    , m_close(captionButton(this, u"skinCloseButton"_s, tr("Close")))
     , m_systemMenu(new QMenu(this))
 {
     setObjectName(u"spDynamicSkinForm1"_s);
@@ -65,9 +65,9 @@ SkinCaption::SkinCaption(QWidget *window)
     buttons->addWidget(m_close);
     row->addLayout(buttons);
 
-    QAction *minimize = m_systemMenu->addAction(u"Minimize"_s);
+    QAction *minimize = m_systemMenu->addAction(tr("Minimize"));
     m_systemMenu->addSeparator();
-    m_closeAction = m_systemMenu->addAction(u"Close"_s);
+    m_closeAction = m_systemMenu->addAction(tr("Close"));
     m_closeAction->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     // Where the window manager leaves Alt+F4 to the window, it still works.
     m_closeAction->setShortcutContext(Qt::WindowShortcut);

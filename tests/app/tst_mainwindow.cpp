@@ -203,7 +203,8 @@ private Q_SLOTS:
         const QUrl server = kind == u"refused" ? closed : f.server.url();
         QVERIFY2(message.contains(u"%1:%2"_s.arg(server.host()).arg(server.port())), qPrintable(message));
         QVERIFY2(message.contains(reason, Qt::CaseInsensitive), qPrintable(message));
-        QVERIFY(message.contains(u"\rНет связи с сервером"_s));
+        // One message in one language (English: this test installs no translation).
+        QVERIFY2(!message.contains(u'\r') && !message.contains(u"Нет связи"_s), qPrintable(message));
         // No browser, no close: About stays, and Start works again.
         QVERIFY(form->isVisible());
         QCOMPARE(form->Page->currentIndex(), 0);

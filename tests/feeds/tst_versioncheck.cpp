@@ -254,17 +254,11 @@ private Q_SLOTS:
         check.url = QUrl(u"http://127.0.0.1:8080/refresh/vorlan4.6.txt"_s);
         check.reason = u"Connection refused"_s;
 
-        const QStringList lines = unreachableMessage(check).split(u'\r');
-
-        QCOMPARE(lines.size(), 2);
-        for (const QString &line : lines) {
-            QVERIFY2(line.contains(u"127.0.0.1:8080"_s), qPrintable(line));
-            QVERIFY2(line.contains(u"(Connection refused)"_s), qPrintable(line));
-        }
-        QVERIFY(lines[0].startsWith(u"Cannot reach the server"_s));
-        QVERIFY(lines[0].contains(u"Check the Internet connection"_s));
-        QVERIFY(lines[1].startsWith(u"Нет связи с сервером"_s));
-        QVERIFY(lines[1].contains(u"Проверьте подключение"_s));
+        // One message in the interface language, English with no translation
+        // installed: never a second half in another language.
+        QCOMPARE(unreachableMessage(check),
+                 u"Cannot reach the server 127.0.0.1:8080 (Connection refused). Check the Internet connection "
+                 "and press Start again."_s);
     }
 
     void bodyIsNotRead_data()
