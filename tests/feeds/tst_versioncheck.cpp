@@ -231,7 +231,7 @@ private Q_SLOTS:
         if (proxied) {
             const FakeHttpProxy::Request &asked = proxy.requests().constFirst();
             QCOMPARE(asked.method, "GET"_ba);
-            QCOMPARE(asked.target, marker.toLatin1()); // the whole address, for a proxy
+            QCOMPARE(asked.path, marker.toLatin1()); // the whole address, for a proxy
             QCOMPARE(asked.header("User-Agent"), "InetURL:/1.0"_ba);
             QCOMPARE(asked.header("Proxy-Authorization").isEmpty(), !credentials);
         }

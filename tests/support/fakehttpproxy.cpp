@@ -4,15 +4,6 @@
 
 using namespace Qt::StringLiterals;
 
-QByteArray FakeHttpProxy::Request::header(QByteArrayView name) const
-{
-    for (const Header &header : headers) {
-        if (header.first.compare(name, Qt::CaseInsensitive) == 0)
-            return header.second;
-    }
-    return {};
-}
-
 // One client connection: reads one request, then answers 407 or relays it.
 class FakeHttpProxy::Connection final : public QObject
 {
@@ -47,16 +38,7 @@ private:
         if (end < 0)
             return;
         m_relaying = true;
-        Request request;
-        const QList<QByteArray> lines = m_head.first(end).split('\n');
-        const QList<QByteArray> start = lines.value(0).trimmed().split(' ');
-        request.method = start.value(0);
-        request.target = start.value(1);
-        for (qsizetype i = 1; i < lines.size(); ++i) {
-            const qsizetype colon = lines[i].indexOf(':');
-            if (colon > 0)
-                request.headers.append({lines[i].first(colon).trimmed(), lines[i].sliced(colon + 1).trimmed()});
-        }
+        const Request request = Request::fromHead(m_head.first(end));
         m_proxy.m_requests.append(request);
 
         if (!m_proxy.m_wanted.isEmpty() && request.header("Proxy-Authorization") != m_proxy.m_wanted) {
@@ -66,12 +48,12 @@ private:
             m_client->disconnectFromHost();
             return;
         }
-        const QUrl target(QString::fromLatin1(request.target));
+        const QUrl target(QString::fromLatin1(request.path));
         QByteArray path = target.path(QUrl::FullyEncoded).toLatin1();
         if (target.hasQuery())
             path += '?' + target.query(QUrl::FullyEncoded).toLatin1();
         QByteArray forwarded = request.method + ' ' + path + " HTTP/1.1\r\n";
-        for (const Header &header : std::as_const(request.headers)) {
+        for (const FakeHttpServer::Header &header : std::as_const(request.headers)) {
             if (header.first.compare("Proxy-Authorization", Qt::CaseInsensitive) != 0)
                 forwarded += header.first + ": " + header.second + "\r\n";
         }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "tests/support/fakehttpserver.h"
+
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QList>
 #include <QObject>
-#include <QPair>
 #include <QTcpServer>
 #include <QUrl>
 
@@ -19,17 +19,8 @@ class FakeHttpProxy final : public QObject
     Q_DISABLE_COPY_MOVE(FakeHttpProxy)
 
 public:
-    using Header = QPair<QByteArray, QByteArray>;
-
-    struct Request
-    {
-        QByteArray method;
-        QByteArray target; // as sent: "http://host:port/path" for a proxy
-        QList<Header> headers;
-
-        // The first header of that name, in any case; empty when there is none.
-        QByteArray header(QByteArrayView name) const;
-    };
+    // Its path is the target as sent: "http://host:port/path".
+    using Request = FakeHttpServer::Request;
 
     explicit FakeHttpProxy(QObject *parent = nullptr);
     ~FakeHttpProxy() override;

@@ -60,6 +60,22 @@ FakeHttpServer::Answer FakeHttpServer::Answer::redirect(int code, QByteArray loc
     return answer;
 }
 
+FakeHttpServer::Request FakeHttpServer::Request::fromHead(const QByteArray &head)
+{
+    Request request;
+    const QList<QByteArray> lines = head.split('\n');
+    const QList<QByteArray> start = lines.value(0).trimmed().split(' ');
+    request.method = start.value(0);
+    request.path = start.value(1);
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArray &line = lines.at(i);
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0)
+            request.headers.append({line.first(colon).trimmed(), line.sliced(colon + 1).trimmed()});
+    }
+    return request;
+}
+
 QByteArray FakeHttpServer::Request::header(QByteArrayView name) const
 {
     for (const Header &header : headers) {
@@ -103,27 +119,11 @@ private:
             return;
         }
         m_answering = true;
-        const Request request = parse(m_head.first(end));
+        const Request request = Request::fromHead(m_head.first(end));
         m_server.m_requests.append(request);
         m_answer = m_server.answerFor(request);
         Q_EMIT m_server.requestReceived();
         answer();
-    }
-
-    static Request parse(const QByteArray &head)
-    {
-        Request request;
-        const QList<QByteArray> lines = head.split('\n');
-        const QList<QByteArray> start = lines.value(0).trimmed().split(' ');
-        request.method = start.value(0);
-        request.path = start.value(1);
-        for (qsizetype i = 1; i < lines.size(); ++i) {
-            const QByteArray &line = lines.at(i);
-            const qsizetype colon = line.indexOf(':');
-            if (colon > 0)
-                request.headers.append({line.first(colon).trimmed(), line.sliced(colon + 1).trimmed()});
-        }
-        return request;
     }
 
     QByteArray head() const

@@ -59,8 +59,11 @@ public:
     struct Request
     {
         QByteArray method;
-        QByteArray path; // as sent, query included
+        QByteArray path; // as sent, query included ("http://host:port/path" to a proxy)
         QList<Header> headers;
+
+        // The request line and headers of a head without its closing blank line.
+        static Request fromHead(const QByteArray &head);
 
         // The first header of that name, in any case; empty when there is none.
         QByteArray header(QByteArrayView name) const;
