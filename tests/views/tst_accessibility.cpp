@@ -1,5 +1,6 @@
 #include "grid/gridlayouts.h"
 #include "grid/gridmodel.h"
+#include "tests/views/threematches.h"
 #include "views/accessibility.h"
 #include "views/gridaccessible.h"
 #include "views/gridtextproxy.h"
@@ -26,7 +27,7 @@ QAccessibleInterface *face(QObject *object)
     return QAccessible::queryAccessibleInterface(object);
 }
 
-// A shown match grid of three rows.
+// A shown match grid with the three matches, the second a hockey one.
 struct Grid
 {
     GridModel model{matchGridColumns()};
@@ -34,14 +35,7 @@ struct Grid
 
     Grid()
     {
-        model.setDecimalSeparator(u'.');
-        model.AppendRows(3);
-        const QStringList homes{u"Alpha"_s, u"Bravo"_s, u"Charlie"_s};
-        const QStringList pool{u"100"_s, u"9"_s, u"45"_s};
-        for (int r = 0; r < 3; ++r) {
-            model.SetCellText(matchcol::Home, r, homes[r]);
-            model.SetCellText(matchcol::Pool1, r, pool[r]);
-        }
+        fillThreeMatches(model);
         model.SetCellHint(model.CellAt(matchcol::Sport, 1), u"NHL Hockey"_s);
         view.setGridModel(&model);
         view.setImages({QPixmap(16, 16), QPixmap(16, 16)}, {u"Football"_s, u"Hockey"_s});

@@ -1,5 +1,6 @@
 #include "grid/gridlayouts.h"
 #include "grid/gridmodel.h"
+#include "tests/views/threematches.h"
 #include "views/gridtextproxy.h"
 #include "views/gridview.h"
 
@@ -19,7 +20,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A shown match grid with three rows whose Pool 1 values are 100, 9, 45.
+// A shown match grid with the three matches.
 struct Fixture
 {
     GridModel model{matchGridColumns()};
@@ -27,14 +28,7 @@ struct Fixture
 
     Fixture()
     {
-        model.setDecimalSeparator(u'.');
-        model.AppendRows(3);
-        const QStringList homes{u"Alpha"_s, u"Bravo"_s, u"Charlie"_s};
-        const QStringList pool{u"100"_s, u"9"_s, u"45"_s};
-        for (int r = 0; r < 3; ++r) {
-            model.SetCellText(matchcol::Home, r, homes[r]);
-            model.SetCellText(matchcol::Pool1, r, pool[r]);
-        }
+        fillThreeMatches(model);
         view.setGridModel(&model);
         view.resize(671, 293);
         view.show();
