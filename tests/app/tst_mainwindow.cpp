@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-#include <QTextDocumentFragment>
 #include <QTimer>
 
 #include <optional>
@@ -345,7 +344,7 @@ private Q_SLOTS:
         // Made from plain text: feed text in it would not be markup.
         QVERIFY2(Qt::mightBeRichText(form.tirage->toolTip()), qPrintable(form.tirage->toolTip()));
         const QStringList tip =
-            QTextDocumentFragment::fromHtml(form.tirage->toolTip()).toPlainText().split(u'\n');
+            toolTipText(form.tirage).split(u'\n');
         QCOMPARE(tip.size(), 2);
         QCOMPARE(tip[0], server.toString() + u"/vorlan/fonbet.xml"_s);
         QVERIFY2(tip[1].contains(reason, Qt::CaseInsensitive), qPrintable(tip[1]));
@@ -542,7 +541,7 @@ private Q_SLOTS:
         QCOMPARE(f.form.matches().RowCount(), match);
         QCOMPARE(f.cell(matchcol::Home, match - 1), u"Fon %1"_s.arg(match));
         QCOMPARE(f.form.tirage->text(), u"Fon draw (incomplete)"_s);
-        QCOMPARE(QTextDocumentFragment::fromHtml(f.form.tirage->toolTip()).toPlainText(), url + u'\n' + reason);
+        QCOMPARE(toolTipText(f.form.tirage), url + u'\n' + reason);
         QCOMPARE(f.form.tirage->property("skinState").toString(), u"warning"_s);
         // Start that ends on an error leaves the About page in front, Start usable.
         QCOMPARE(f.form.Page->currentIndex(), onStart ? 0 : 1);

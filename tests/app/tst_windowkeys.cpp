@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QTabBar>
-#include <QTextDocumentFragment>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -18,11 +17,6 @@ void activate(TForm1 &form)
 {
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-}
-
-QString tipText(const QWidget *widget)
-{
-    return QTextDocumentFragment::fromHtml(widget->toolTip()).toPlainText();
 }
 
 } // namespace
@@ -321,7 +315,7 @@ private Q_SLOTS:
         Fixture f;
         auto *widget = f.form.findChild<QWidget *>(control);
         QVERIFY(widget);
-        const QString tip = tipText(widget);
+        const QString tip = toolTipText(widget);
         for (const QString &word : std::as_const(words))
             QVERIFY2(tip.contains(word), qPrintable(tip));
     }

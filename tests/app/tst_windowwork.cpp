@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTextDocumentFragment>
 #include <QTimer>
 
 
@@ -38,11 +37,6 @@ Answer stallingAfter(const QByteArray &body, qsizetype sent)
     answer.body = body;
     answer.stallAfter = sent;
     return answer;
-}
-
-QString tooltipText(const QLabel *label)
-{
-    return QTextDocumentFragment::fromHtml(label->toolTip()).toPlainText();
 }
 
 } // namespace
@@ -233,7 +227,7 @@ private Q_SLOTS:
         QCOMPARE(f.form.matches().RowCount(), 1);
         QCOMPARE(f.cell(matchcol::Home, 0), u"Fon A"_s);
         QCOMPARE(f.form.tirage->text(), u"Fon draw (incomplete)"_s);
-        QVERIFY2(tooltipText(f.form.tirage).endsWith(u"\nstopped by the user"_s), qPrintable(tooltipText(f.form.tirage)));
+        QVERIFY2(toolTipText(f.form.tirage).endsWith(u"\nstopped by the user"_s), qPrintable(toolTipText(f.form.tirage)));
         QTRY_COMPARE(f.server.abandonedAnswers(), 1);
         QVERIFY(f.desktop.log.isEmpty());
         // A stopped Start stays on the About page, and Start works again.
@@ -266,9 +260,9 @@ private Q_SLOTS:
         QCOMPARE(f.desktop.log, QStringList{u"error: '' is not a valid floating point value."_s});
         QCOMPARE(f.form.matches().RowCount(), 1);
         QCOMPARE(f.form.tirage->text(), u"Fon draw (incomplete)"_s);
-        QVERIFY2(tooltipText(f.form.tirage)
+        QVERIFY2(toolTipText(f.form.tirage)
                      .endsWith(u"\nstopped by the user; stopped at match 1: '' in Pool 1 is not a number"_s),
-                 qPrintable(tooltipText(f.form.tirage)));
+                 qPrintable(toolTipText(f.form.tirage)));
     }
 
     void escapeWithNothingRunningDoesNothing()

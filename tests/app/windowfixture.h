@@ -22,6 +22,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 using namespace Qt::StringLiterals;
 
@@ -157,6 +158,12 @@ struct Fixture
         return shown;
     }
 };
+
+// A tooltip as the user reads it: the window's tooltips are rich text.
+inline QString toolTipText(const QWidget *widget)
+{
+    return QTextDocumentFragment::fromHtml(widget->toolTip()).toPlainText();
+}
 
 // The components of the window, by the names the program knows them by.
 inline QStringList componentNames()
