@@ -16,19 +16,6 @@
 
 namespace {
 
-// Column numbers of the shown columns, in shown order.
-QList<int> shownColumns(const GridView *view)
-{
-    QList<int> shown;
-    const QHeaderView *header = view->horizontalHeader();
-    for (int visual = 0; visual < header->count(); ++visual) {
-        const int column = header->logicalIndex(visual);
-        if (!header->isSectionHidden(column))
-            shown << column;
-    }
-    return shown;
-}
-
 int rowCountOf(const GridView *view)
 {
     return view->model() ? view->model()->rowCount() : 0;
@@ -75,7 +62,7 @@ public:
     }
 
     QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return m_view ? int(shownColumns(m_view).indexOf(m_column)) : -1; }
+    int columnIndex() const override { return m_view ? int(m_view->shownColumnNumbers().indexOf(m_column)) : -1; }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface *table() const override { return parent(); }
@@ -250,14 +237,14 @@ public:
     {
         if (!view())
             return 0;
-        return (rowCountOf(view()) + 1) * int(shownColumns(view()).size());
+        return (rowCountOf(view()) + 1) * int(view()->shownColumnNumbers().size());
     }
 
     QAccessibleInterface *child(int index) const override
     {
         if (!view() || index < 0)
             return nullptr;
-        const QList<int> shown = shownColumns(view());
+        const QList<int> shown = view()->shownColumnNumbers();
         if (shown.isEmpty())
             return nullptr;
         const int row = index / int(shown.size()) - 1;
@@ -273,7 +260,7 @@ public:
     {
         if (!child || !view())
             return -1;
-        const QList<int> shown = shownColumns(view());
+        const QList<int> shown = view()->shownColumnNumbers();
         if (child->role() == QAccessible::ColumnHeader) {
             const auto *header = dynamic_cast<const HeaderCell *>(child);
             return header && header->view() == view() ? int(shown.indexOf(header->column())) : -1;
@@ -331,17 +318,17 @@ public:
 
     QString columnDescription(int column) const override
     {
-        const QList<int> shown = view() ? shownColumns(view()) : QList<int>();
+        const QList<int> shown = view() ? view()->shownColumnNumbers() : QList<int>();
         return column >= 0 && column < shown.size() ? view()->texts()->headerName(shown.at(column)) : QString();
     }
     QString rowDescription(int) const override { return {}; }
 
-    int columnCount() const override { return view() ? int(shownColumns(view()).size()) : 0; }
+    int columnCount() const override { return view() ? int(view()->shownColumnNumbers().size()) : 0; }
     int rowCount() const override { return view() ? rowCountOf(view()) : 0; }
 
     QAccessibleInterface *cellAt(int row, int column) const override
     {
-        const QList<int> shown = view() ? shownColumns(view()) : QList<int>();
+        const QList<int> shown = view() ? view()->shownColumnNumbers() : QList<int>();
         if (column < 0 || column >= shown.size() || row < 0)
             return nullptr;
         const int rows = rowCountOf(view());
@@ -374,7 +361,7 @@ public:
         const GridView *grid = view();
         if (!grid || !grid->selectionModel() || rowCountOf(grid) == 0)
             return columns;
-        const QList<int> shown = shownColumns(grid);
+        const QList<int> shown = grid->shownColumnNumbers();
         for (int c = 0; c < shown.size(); ++c) {
             if (grid->selectionModel()->isColumnSelected(shown.at(c)))
                 columns << c;
@@ -384,14 +371,8 @@ public:
 
     QList<int> selectedRows() const override
     {
-        QList<int> rows;
         const GridView *grid = view();
-        if (!grid || !grid->selectionModel())
-            return rows;
-        for (const QModelIndex &index : grid->selectionModel()->selectedRows())
-            rows << index.row();
-        std::sort(rows.begin(), rows.end());
-        return rows;
+        return grid && grid->selectionModel() ? grid->selectedRowNumbers() : QList<int>();
     }
 
     int selectedColumnCount() const override { return int(selectedColumns().size()); }
@@ -475,7 +456,7 @@ QAccessibleInterface *gridaccessible::create(GridView *view)
 
 int gridaccessible::childIndex(const GridView *view, const QModelIndex &index)
 {
-    const QList<int> shown = shownColumns(view);
+    const QList<int> shown = view->shownColumnNumbers();
     const int position = int(shown.indexOf(index.column()));
     if (!index.isValid() || position < 0)
         return -1;

@@ -173,15 +173,22 @@ ShownColumns GridView::shownColumns() const
 {
     ShownColumns shown;
     shown.imageNames = m_texts->imageNames();
+    shown.numbers = shownColumnNumbers();
+    for (int column : std::as_const(shown.numbers))
+        shown.captions << m_texts->headerName(column);
+    return shown;
+}
+
+QList<int> GridView::shownColumnNumbers() const
+{
+    QList<int> numbers;
     const QHeaderView *header = horizontalHeader();
     for (int visual = 0; visual < header->count(); ++visual) {
         const int column = header->logicalIndex(visual);
-        if (isColumnHidden(column))
-            continue;
-        shown.numbers << column;
-        shown.captions << m_texts->headerName(column);
+        if (!isColumnHidden(column))
+            numbers << column;
     }
-    return shown;
+    return numbers;
 }
 
 QList<int> GridView::selectedRowNumbers() const

@@ -67,6 +67,8 @@ public:
     // The columns shown, in their shown order, under their header names,
     // with the pictures' names.
     ShownColumns shownColumns() const;
+    // Their column numbers alone, in shown order.
+    QList<int> shownColumnNumbers() const;
     // The selected rows, top to bottom.
     QList<int> selectedRowNumbers() const;
     // The selected rows as tab-separated text, ready to paste into a

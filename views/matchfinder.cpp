@@ -63,7 +63,7 @@ void MatchFinder::show(int row)
     const QModelIndex current = m_grid.currentIndex();
     const int column = current.isValid() && !m_grid.isColumnHidden(current.column())
                            ? current.column()
-                           : m_grid.shownColumns().numbers.value(0, 0);
+                           : m_grid.shownColumnNumbers().value(0, 0);
     const QModelIndex index = m_grid.model()->index(row, column);
     m_grid.selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect
                                                         | QItemSelectionModel::Rows);
