@@ -158,16 +158,20 @@ DrawPages::Layout DrawPages::layoutFor(QPagedPaintDevice &device, const QPageLay
     return layout;
 }
 
+int DrawPages::pagesFor(const Layout &layout) const
+{
+    return std::max(1, int((m_rows.size() + layout.rowsPerPage - 1) / layout.rowsPerPage));
+}
+
 int DrawPages::pageCount(QPagedPaintDevice &device) const
 {
-    const Layout layout = layoutFor(device, device.pageLayout());
-    return std::max(1, int((m_rows.size() + layout.rowsPerPage - 1) / layout.rowsPerPage));
+    return pagesFor(layoutFor(device, device.pageLayout()));
 }
 
 void DrawPages::paint(QPagedPaintDevice &device) const
 {
     const Layout layout = layoutFor(device, device.pageLayout());
-    const int pages = pageCount(device);
+    const int pages = pagesFor(layout);
     const qreal padding = kPadding * layout.unit;
     const qreal tableWidth = std::accumulate(layout.widths.begin(), layout.widths.end(), qreal(0));
     const QPen rule(QColor(128, 128, 128), 0.5 * layout.unit);

@@ -45,6 +45,7 @@ public:
 private:
     struct Layout;
     Layout layoutFor(QPagedPaintDevice &device, const QPageLayout &page) const;
+    int pagesFor(const Layout &layout) const;
     // The table's width before fitting, in the units of device.
     QList<qreal> naturalWidths(QPagedPaintDevice &device) const;
 
