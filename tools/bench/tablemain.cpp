@@ -159,10 +159,8 @@ LoadMemory loadMemory(int loads, int first)
     };
     const std::optional<qint64> atFirst = kiB(0, first);
     const std::optional<qint64> atLast = kiB(1, loads);
-    if (lines.size() != 2 || !atFirst || !atLast) {
-        std::fprintf(stderr, "vorlan-bench-table: %s printed no memory figures\n", qPrintable(kLoads));
-        std::exit(1);
-    }
+    if (lines.size() != 2 || !atFirst || !atLast)
+        throw std::runtime_error((kLoads + u" printed no memory figures"_s).toStdString());
     return {*atFirst, *atLast};
 }
 
