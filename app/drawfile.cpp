@@ -1,6 +1,7 @@
 #include "app/drawfile.h"
 
 #include "app/wholefile.h"
+#include "grid/writeall.h"
 #include "grid/tablewriter.h"
 #include "views/drawpages.h"
 

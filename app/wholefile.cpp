@@ -25,14 +25,3 @@ std::optional<WriteFailure> writeWholeFile(QSaveFile &file, const std::function<
         return WriteFailure::ofCreate(file.fileName(), file);
     return std::nullopt;
 }
-
-bool writeAll(QIODevice &out, QByteArrayView bytes)
-{
-    while (!bytes.isEmpty()) {
-        const qint64 written = out.write(bytes.data(), bytes.size());
-        if (written <= 0)
-            return false;
-        bytes = bytes.sliced(written);
-    }
-    return true;
-}

@@ -2,8 +2,6 @@
 
 #include "grid/writefailure.h"
 
-#include <QByteArrayView>
-
 #include <functional>
 #include <optional>
 
@@ -16,7 +14,3 @@ class QSaveFile;
 // new one. write puts the contents into the device and gives false when
 // the device refused a write.
 std::optional<WriteFailure> writeWholeFile(QSaveFile &file, const std::function<bool(QIODevice &)> &write);
-
-// Writes all of bytes; a short write is followed by one for the rest, so
-// that a refusal sets the device's error. False when the device refused.
-bool writeAll(QIODevice &out, QByteArrayView bytes);

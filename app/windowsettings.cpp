@@ -1,6 +1,7 @@
 #include "app/windowsettings.h"
 
 #include "app/wholefile.h"
+#include "grid/writeall.h"
 
 #include <QDir>
 #include <QFile>

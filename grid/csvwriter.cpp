@@ -4,6 +4,7 @@
 #include "grid/gridmodel.h"
 #include "grid/gridrows.h"
 #include "grid/numbertext.h"
+#include "grid/writeall.h"
 
 #include <QBuffer>
 #include <QIODevice>
@@ -90,21 +91,11 @@ public:
 
     // Writes the block once it is full; false when the device refuses it.
     bool endRecord() { return m_bytes.size() < kSize || flush(); }
-    // A short write is followed by one for the rest: a full disk takes what
-    // fits and says nothing, and only the next write fails with the reason.
     bool flush()
     {
-        const char *at = m_bytes.data();
-        qint64 left = qint64(m_bytes.size());
-        while (left > 0) {
-            const qint64 written = m_out.write(at, left);
-            if (written <= 0)
-                break;
-            at += written;
-            left -= written;
-        }
+        const bool written = writeAll(m_out, m_bytes);
         m_bytes.clear();
-        return left == 0;
+        return written;
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "grid/csvwriter.h"
 #include "grid/gridmodel.h"
 #include "grid/showncolumns.h"
+#include "grid/writeall.h"
 
 #include <QIODevice>
 
@@ -134,13 +135,9 @@ QString tableText(const GridModel &grid, const ShownColumns &shown, const QList<
 bool writeSpreadsheetCsv(QIODevice &out, const GridModel &grid, const ShownColumns &shown,
                          const QStringList &title)
 {
-    const QByteArray bom = "\xEF\xBB\xBF";
-    if (out.write(bom) != bom.size())
+    if (!writeAll(out, "\xEF\xBB\xBF"))
         return false;
     TableWriter writer(TableForm::Spreadsheet, separatorOf(TableForm::Spreadsheet, grid),
-                       [&out](const QString &block) {
-                           const QByteArray bytes = block.toUtf8();
-                           return out.write(bytes) == bytes.size();
-                       });
+                       [&out](const QString &block) { return writeAll(out, block.toUtf8()); });
     return writeTable(writer, grid, shown, [](int n) { return n; }, grid.RowCount(), title);
 }
