@@ -187,9 +187,11 @@ void TForm1::createDrawPage()
     spSkinPanel1->setFrameShape(QFrame::StyledPanel);
     skinelement::set(spSkinPanel1, u"panel"_s);
 
-    ch1 = place(new RadioBox(u"FonBet"_s, 1, spSkinPanel1), u"ch1"_s, QRect(8, 8, 65, 25));
-    ch2 = place(new RadioBox(u"MarathonBet"_s, 1, spSkinPanel1), u"ch2"_s, QRect(72, 8, 89, 25));
-    ch3 = place(new RadioBox(u"1XBet"_s, 1, spSkinPanel1), u"ch3"_s, QRect(168, 8, 57, 25));
+    ch1 = place(new RadioBox(fonbet.name, 1, spSkinPanel1), u"ch1"_s, QRect(8, 8, 65, 25));
+    ch2 = place(new RadioBox(bookmakerInfo(Bookmaker::MarathonBet).name, 1, spSkinPanel1), u"ch2"_s,
+                QRect(72, 8, 89, 25));
+    ch3 = place(new RadioBox(bookmakerInfo(Bookmaker::OneXBet).name, 1, spSkinPanel1), u"ch3"_s,
+                QRect(168, 8, 57, 25));
     ch1->setChecked(true);
 
     tirage = place(new TitleLabel(tr("Draw title"), spSkinPanel1), u"tirage"_s, QRect(240, 8, 345, 21));

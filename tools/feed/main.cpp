@@ -79,13 +79,10 @@ bool printDraw(const QString &title, const GridModel &grid, const Options &optio
 
 std::optional<Bookmaker> bookmakerNamed(const QString &name)
 {
-    const QString key = name.toLower();
-    if (key == u"fonbet")
-        return Bookmaker::FonBet;
-    if (key == u"marathonbet")
-        return Bookmaker::MarathonBet;
-    if (key == u"1xbet")
-        return Bookmaker::OneXBet;
+    for (Bookmaker bookmaker : {Bookmaker::FonBet, Bookmaker::MarathonBet, Bookmaker::OneXBet}) {
+        if (name.compare(bookmakerInfo(bookmaker).name, Qt::CaseInsensitive) == 0)
+            return bookmaker;
+    }
     return std::nullopt;
 }
 
