@@ -372,8 +372,7 @@ void TForm1::versionChecked()
     // Told from the reply's own signal: it goes once that has returned.
     ProbeReply *reply = m_check.release();
     reply->deleteLater();
-    const VersionCheck check = versionCheckOf(versionCheckUrl(vendor::markerUrl(m_server).toString()),
-                                              reply->probe());
+    const VersionCheck check = versionCheckOf(reply->url(), reply->probe());
     followWork();
     if (m_stopped) {
         endStart();

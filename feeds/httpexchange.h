@@ -69,7 +69,6 @@ public:
     void stop();
 
     bool hasEnded() const { return m_end.has_value(); }
-    End end() const { return m_end.value_or(End::Stopped); }
 
     HttpResponseReader response;
     QByteArray body;     // up to the limit

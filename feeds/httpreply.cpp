@@ -153,7 +153,9 @@ bool isPlainHttpUrl(const QUrl &url)
     return url.isValid() && url.scheme() == u"http"_s && !url.host().isEmpty();
 }
 
-HttpReply::HttpReply(QObject *parent) : QObject(parent)
+HttpReply::HttpReply(const QUrl &url, QObject *parent)
+    : QObject(parent)
+    , m_url(url)
 {
     connect(&m_exchange, &HttpExchange::progress, this, &HttpReply::progress);
     connect(&m_exchange, &HttpExchange::ended, this, [this](HttpExchange::End end) {
@@ -191,8 +193,7 @@ void HttpReply::waitForFinished()
 
 FeedReply::FeedReply(const QUrl &url, const QByteArray &request, const HttpExchange::Limits &limits,
                      std::function<void(const QList<QByteArray> &)> cookieSink, QObject *parent)
-    : HttpReply(parent)
-    , m_url(url)
+    : HttpReply(url, parent)
     , m_limits(limits)
     , m_cookieSink(std::move(cookieSink))
 {
@@ -218,8 +219,7 @@ void FeedReply::conclude(HttpExchange::End end)
 
 ProbeReply::ProbeReply(const QUrl &url, const QList<QPair<QByteArray, QByteArray>> &headers,
                        std::chrono::milliseconds bound, QObject *parent)
-    : HttpReply(parent)
-    , m_url(url)
+    : HttpReply(url, parent)
     , m_headers(headers)
     , m_bound(bound)
     , m_deadline(bound)

@@ -48,6 +48,8 @@ class HttpReply : public QObject
 public:
     ~HttpReply() override;
 
+    // The address it asked.
+    const QUrl &url() const { return m_url; }
     bool isFinished() const { return m_finished; }
     // Bytes of the answer so far, head included.
     qint64 received() const { return m_exchange.received; }
@@ -63,7 +65,7 @@ Q_SIGNALS:
     void finished();
 
 protected:
-    explicit HttpReply(QObject *parent);
+    HttpReply(const QUrl &url, QObject *parent);
 
     // Works out the result once the exchange has ended.
     virtual void conclude(HttpExchange::End end) = 0;
@@ -71,6 +73,7 @@ protected:
     // refused address, a proxy not found in time); false when it has ended.
     bool endEarly();
 
+    const QUrl m_url;
     HttpExchange m_exchange;
 
 private:
@@ -88,7 +91,6 @@ public:
     FeedReply(const QUrl &url, const QByteArray &request, const HttpExchange::Limits &limits,
               std::function<void(const QList<QByteArray> &)> cookieSink, QObject *parent = nullptr);
 
-    const QUrl &url() const { return m_url; }
     // Valid once finished.
     const Download &download() const { return m_download; }
     Download takeDownload() { return std::move(m_download); }
@@ -96,7 +98,6 @@ public:
 private:
     void conclude(HttpExchange::End end) override;
 
-    QUrl m_url;
     HttpExchange::Limits m_limits;
     std::function<void(const QList<QByteArray> &)> m_cookieSink;
     Download m_download;
@@ -124,7 +125,6 @@ private:
     // "proxy HOST:PORT"
     QString proxyName() const;
 
-    QUrl m_url;
     QList<QPair<QByteArray, QByteArray>> m_headers;
     std::chrono::milliseconds m_bound;
     QDeadlineTimer m_deadline;
