@@ -134,13 +134,17 @@ void skinPageControl(QTabWidget &tabs)
 
 QString skinStyleSheet()
 {
-    // Stored zlib-compressed; QFile hands back the plain text.
-    QFile file(u":/skin/vorlan.qss"_s);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning("skin %s missing: %s", qPrintable(file.fileName()), qPrintable(file.errorString()));
-        return {};
-    }
-    return QString::fromUtf8(file.readAll());
+    // Read and decompressed once (it is stored zlib-compressed), not for
+    // every dialog.
+    static const QString sheet = [] {
+        QFile file(u":/skin/vorlan.qss"_s);
+        if (!file.open(QIODevice::ReadOnly)) {
+            qWarning("skin %s missing: %s", qPrintable(file.fileName()), qPrintable(file.errorString()));
+            return QString();
+        }
+        return QString::fromUtf8(file.readAll());
+    }();
+    return sheet;
 }
 
 QString skinSections(const QStringList &names)

@@ -20,7 +20,8 @@ void applySkin(QApplication &app);
 // frame and the page control's pane are SkinStyle's.)
 void applySkin(QWidget &window);
 
-// The skin's style sheet as stored in the resources; empty when it is missing.
+// The skin's style sheet as stored in the resources, read once; empty when
+// it is missing.
 QString skinStyleSheet();
 
 // The named sections of the style sheet (their "---- Name ----" headings),
