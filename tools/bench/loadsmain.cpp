@@ -9,6 +9,8 @@
 
 #include "tools/bench/benchapplication.h"
 #include "tools/bench/benchdesktop.h"
+#include "tools/bench/paintwait.h"
+#include "tools/bench/processmemory.h"
 #include "app/mainwindow.h"
 #include "app/skin.h"
 #include "feeds/httpclient.h"
@@ -17,7 +19,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFile>
 #include <QProcess>
 #include <QSettings>
 #include <QTabWidget>
@@ -37,25 +38,20 @@ namespace {
     std::exit(1);
 }
 
-
-// Resident set size in KiB, from /proc.
-qint64 residentKiB()
+// Resident set size in KiB.
+qint64 resident()
 {
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly))
-        fail(u"no /proc/self/status: the memory is read on Linux only"_s);
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    }
-    fail(u"no VmRSS in /proc/self/status"_s);
+    const qint64 kiB = residentKiB();
+    if (kiB <= 0)
+        fail(u"no VmRSS in /proc/self/status: the memory is read on Linux only"_s);
+    return kiB;
 }
 
 // The window back in its event loop with nothing running, and painted.
 void settle(const TForm1 &form)
 {
-    while (form.isBusy())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    if (!waitUntilIdle([&form] { return form.isBusy(); }))
+        fail(u"the window was still busy after two minutes"_s);
     QCoreApplication::processEvents();
 }
 
@@ -126,10 +122,10 @@ int main(int argc, char *argv[])
                     fail(u"load %1 showed no rows"_s.arg(load));
             }
             if (load == first)
-                atFirst = residentKiB();
+                atFirst = resident();
         }
         std::printf("%d %lld\n%d %lld\n", first, static_cast<long long>(atFirst), loads,
-                    static_cast<long long>(residentKiB()));
+                    static_cast<long long>(resident()));
     }
     server.kill();
     server.waitForFinished();
