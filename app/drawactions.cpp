@@ -20,16 +20,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The name of the draw as a document: "FonBet - Тираж 1234".
-QString documentTitle(const DrawActions::Draw &draw)
-{
-    return draw.title.isEmpty() ? draw.bookmaker : draw.bookmaker + u" - "_s + draw.title;
-}
-
-} // namespace
-
 DrawActions::DrawActions(Desktop &desktop, GridView &grid, QWidget &window, std::function<Draw()> shownDraw,
                          Guard guard)
     : QObject(&window)
@@ -137,16 +127,20 @@ void DrawActions::saveDrawAs()
         m_desktop.showError(&m_window, error);
 }
 
+DrawPages DrawActions::pagesOf(const Draw &draw) const
+{
+    return DrawPages(*m_grid.gridModel(), m_grid.shownColumns(), draw.bookmaker, draw.title,
+                     QDateTime::currentDateTime());
+}
+
 void DrawActions::printDraw()
 {
     const Draw draw = m_shownDraw();
-    const DrawPages pages(*m_grid.gridModel(), m_grid.shownColumns(), draw.bookmaker, draw.title,
-                          QDateTime::currentDateTime());
+    const DrawPages pages = pagesOf(draw);
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(documentTitle(draw));
+    printer.setDocName(drawfile::documentTitle(draw.bookmaker, draw.title));
     printer.setCreator(u"Vorlan"_s);
-    printer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
-    printer.setPageOrientation(pages.orientationFor(printer));
+    pages.setUpPage(printer);
     m_desktop.printPreview(&m_window, printer, [&pages](QPrinter &device) { pages.paint(device); });
 }
 
@@ -160,10 +154,9 @@ void DrawActions::exportPdf()
         return;
     // The draw as it is now: a load may have ended while the dialog was open.
     const Draw saved = m_shownDraw();
-    const DrawPages pages(*m_grid.gridModel(), m_grid.shownColumns(), saved.bookmaker, saved.title,
-                          QDateTime::currentDateTime());
     QSaveFile file(path);
-    const QString error = drawfile::savePdf(file, pages, documentTitle(saved));
+    const QString error =
+        drawfile::savePdf(file, pagesOf(saved), drawfile::documentTitle(saved.bookmaker, saved.title));
     if (!error.isEmpty())
         m_desktop.showError(&m_window, error);
 }

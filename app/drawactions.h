@@ -7,6 +7,7 @@
 #include <functional>
 
 class Desktop;
+class DrawPages;
 class FindField;
 class GridView;
 class MatchFinder;
@@ -68,6 +69,8 @@ private:
     // The save dialog, started in the remembered folder with name in it;
     // remembers the folder of the path chosen. Empty when cancelled.
     QString askWhere(const QString &caption, const QString &name, const QString &filters, QString *filter);
+    // The draw's pages as the grid shows it now, printed now.
+    DrawPages pagesOf(const Draw &draw) const;
 
     Desktop &m_desktop;
     GridView &m_grid;

@@ -83,9 +83,14 @@ QString drawfile::filterOfForm(CsvForm form)
     return form == CsvForm::Spreadsheet ? spreadsheetFilter() : plainFilter();
 }
 
+QString drawfile::documentTitle(const QString &bookmaker, const QString &title)
+{
+    return title.trimmed().isEmpty() ? bookmaker : bookmaker + u" - "_s + title;
+}
+
 QString drawfile::suggestedName(const QString &bookmaker, const QString &title, const QString &suffix)
 {
-    const QString joined = title.trimmed().isEmpty() ? bookmaker : bookmaker + u" - "_s + title;
+    const QString joined = documentTitle(bookmaker, title);
     QString name;
     for (const QChar c : joined) {
         const QChar in = standIn(c);
@@ -143,8 +148,7 @@ QString drawfile::savePdf(QSaveFile &file, const DrawPages &pages, const QString
         writer.setCreator(u"Vorlan"_s);
         const bool letter = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
         writer.setPageSize(QPageSize(letter ? QPageSize::Letter : QPageSize::A4));
-        writer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
-        writer.setPageOrientation(pages.orientationFor(writer));
+        pages.setUpPage(writer);
         pages.paint(writer);
     }
     const auto failure = writeWholeFile(file, [&pdf](QIODevice &out) { return writeAll(out, pdf.data()); });

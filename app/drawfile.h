@@ -30,6 +30,10 @@ QString filterOfForm(CsvForm form);
 // The one filter of "Export as PDF".
 QString pdfFilter();
 
+// The name of the draw as a document: "FonBet - Тираж 1234", the bookmaker
+// alone when there is no title.
+QString documentTitle(const QString &bookmaker, const QString &title);
+
 // A file name for the draw: "FonBet - Тираж 1234.csv" from the bookmaker,
 // the title and the suffix ("csv", "pdf"). Characters that a file system
 // refuses become others that read alike (a slash a hyphen, a double quote a

@@ -128,6 +128,12 @@ QList<qreal> DrawPages::naturalWidths(QPagedPaintDevice &device) const
     return widths;
 }
 
+void DrawPages::setUpPage(QPagedPaintDevice &device) const
+{
+    device.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+    device.setPageOrientation(orientationFor(device));
+}
+
 QPageLayout::Orientation DrawPages::orientationFor(QPagedPaintDevice &device) const
 {
     QPageLayout portrait = device.pageLayout();

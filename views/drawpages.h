@@ -32,6 +32,9 @@ public:
     // Portrait when the table fits across the device's page in portrait,
     // else landscape.
     QPageLayout::Orientation orientationFor(QPagedPaintDevice &device) const;
+    // The device's page as the pages are printed on it: 12 mm margins, the
+    // orientation above.
+    void setUpPage(QPagedPaintDevice &device) const;
 
     // How many pages paint() fills on device, in its page layout.
     int pageCount(QPagedPaintDevice &device) const;

@@ -45,8 +45,7 @@ QString writePdf(const QTemporaryDir &dir, const DrawPages &pages, int *pageCoun
     const QString path = dir.filePath(u"draw.pdf"_s);
     QPdfWriter writer(path);
     writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
-    writer.setPageOrientation(pages.orientationFor(writer));
+    pages.setUpPage(writer);
     if (pageCount)
         *pageCount = pages.pageCount(writer);
     pages.paint(writer);
