@@ -97,27 +97,25 @@ void DrawActions::updateEnabled()
 }
 
 QString DrawActions::askWhere(const QString &caption, const QString &name, const QString &filters,
-                              QString *filter)
+                              QString *filter, const QString &rememberedFolder)
 {
-    const QString settings = windowsettings::filePath();
-    const QString folder = drawfile::startFolder(windowsettings::load(settings).save.folder);
-    const QString path = m_desktop.saveFileName(&m_window, caption, QDir(folder).filePath(name), filters, filter);
-    if (!path.isEmpty())
-        windowsettings::storeSaveChoice(settings, {QFileInfo(path).absolutePath(), std::nullopt});
-    return path;
+    const QString folder = drawfile::startFolder(rememberedFolder);
+    return m_desktop.saveFileName(&m_window, caption, QDir(folder).filePath(name), filters, filter);
 }
 
 void DrawActions::saveDrawAs()
 {
     const Draw draw = m_shownDraw();
-    const std::optional<CsvForm> remembered = windowsettings::load(windowsettings::filePath()).save.form;
-    QString filter = drawfile::filterOfForm(remembered.value_or(CsvForm::Plain));
+    const QString settings = windowsettings::filePath();
+    const windowsettings::SaveChoice remembered = windowsettings::load(settings).save;
+    QString filter = drawfile::filterOfForm(remembered.form.value_or(CsvForm::Plain));
     const QString path = askWhere(tr("Save draw as"), drawfile::suggestedName(draw.bookmaker, draw.title, u"csv"_s),
-                                  drawfile::plainFilter() + u";;"_s + drawfile::spreadsheetFilter(), &filter);
+                                  drawfile::plainFilter() + u";;"_s + drawfile::spreadsheetFilter(), &filter,
+                                  remembered.folder);
     if (path.isEmpty())
         return;
     const CsvForm form = drawfile::formOfFilter(filter);
-    windowsettings::storeSaveChoice(windowsettings::filePath(), {QString(), form});
+    windowsettings::storeSaveChoice(settings, {QFileInfo(path).absolutePath(), form});
     // The draw as it is now: a load may have ended while the dialog was open.
     const Draw saved = m_shownDraw();
     QSaveFile file(path);
@@ -147,11 +145,13 @@ void DrawActions::printDraw()
 void DrawActions::exportPdf()
 {
     const Draw draw = m_shownDraw();
+    const QString settings = windowsettings::filePath();
     QString filter = drawfile::pdfFilter();
     const QString path = askWhere(tr("Export as PDF"), drawfile::suggestedName(draw.bookmaker, draw.title, u"pdf"_s),
-                                  drawfile::pdfFilter(), &filter);
+                                  drawfile::pdfFilter(), &filter, windowsettings::load(settings).save.folder);
     if (path.isEmpty())
         return;
+    windowsettings::storeSaveChoice(settings, {QFileInfo(path).absolutePath(), std::nullopt});
     // The draw as it is now: a load may have ended while the dialog was open.
     const Draw saved = m_shownDraw();
     QSaveFile file(path);

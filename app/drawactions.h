@@ -66,9 +66,10 @@ private:
     QAction *makeAction(const char *name, const QString &text, const QKeySequence &keys,
                         Qt::ShortcutContext context, const std::function<void()> &run);
     void updateEnabled();
-    // The save dialog, started in the remembered folder with name in it;
-    // remembers the folder of the path chosen. Empty when cancelled.
-    QString askWhere(const QString &caption, const QString &name, const QString &filters, QString *filter);
+    // The save dialog, started in the remembered folder (or the usual one
+    // before the first save) with name in it. Empty when cancelled.
+    QString askWhere(const QString &caption, const QString &name, const QString &filters, QString *filter,
+                     const QString &rememberedFolder);
     // The draw's pages as the grid shows it now, printed now.
     DrawPages pagesOf(const Draw &draw) const;
 
