@@ -447,8 +447,9 @@ void TForm1::LoadBookmakerFeed(Bookmaker bookmaker)
 
 void TForm1::feedDownloaded()
 {
-    const std::unique_ptr<FeedReply, void (*)(FeedReply *)> reply(m_load.release(),
-                                                                   [](FeedReply *r) { r->deleteLater(); });
+    // Told from the reply's own signal: it goes once that has returned.
+    FeedReply *reply = m_load.release();
+    reply->deleteLater();
     const bool starting = std::exchange(m_starting, false);
     followWork();
     const auto showTitle = [this](const QString &title, const FeedDownload &download) {
