@@ -207,6 +207,9 @@ QString GridView::selectedRowsText() const
 
 void GridView::copySelectedRows() const
 {
+    // Nothing selected, nothing copied: the clipboard keeps what it held.
+    if (!selectionModel() || !selectionModel()->hasSelection())
+        return;
     QGuiApplication::clipboard()->setText(selectedRowsText());
 }
 

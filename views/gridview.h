@@ -75,7 +75,8 @@ public:
     // spreadsheet: a header line with the shown columns in their shown order,
     // then one line per selected row, top to bottom. Pictures give their names.
     QString selectedRowsText() const;
-    // Puts selectedRowsText() on the clipboard; what Ctrl+C does.
+    // Puts selectedRowsText() on the clipboard when a row is selected; what
+    // Ctrl+C does.
     void copySelectedRows() const;
 
     QColor focusFrameColor() const;

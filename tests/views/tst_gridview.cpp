@@ -7,6 +7,8 @@
 #include <QAbstractItemModelTester>
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QIcon>
 #include <QImage>
@@ -136,6 +138,24 @@ private Q_SLOTS:
         QSignalSpy clicks(&f.view, &GridView::cellClicked);
         QTest::keyClick(&f.view, Qt::Key_Return);
         QCOMPARE(clicks.count(), 0);
+    }
+
+    // Ctrl+C copies the selected rows; with none selected it leaves the
+    // clipboard as it was rather than putting a lone header line there.
+    void copyTakesTheSelectedRowsOnly()
+    {
+        Fixture f;
+        f.view.setSelectionMode(QAbstractItemView::ExtendedSelection);
+        QGuiApplication::clipboard()->setText(u"kept"_s);
+        f.view.clearSelection();
+        QTest::keyClick(&f.view, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"kept"_s);
+
+        f.view.selectRow(1);
+        QTest::keyClick(&f.view, Qt::Key_C, Qt::ControlModifier);
+        const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2); // the header, then the row
+        QVERIFY2(lines.at(1).contains(u"Bravo"_s), qPrintable(lines.at(1)));
     }
 
     void headerClicksSortThenFlip()
