@@ -5,7 +5,7 @@
 // The pictures are QWidget::grab()s, offscreen, at the screen's scale
 // (QT_SCALE_FACTOR=2 for a 2x screen; the names say which): both pages, the
 // states the skin draws differently (hover, pressed, inactive, focus,
-// selection, the warning title), the system menu, a tooltip, a message
+// selection, the warning title, both tabs), the system menu, a tooltip, a message
 // box and the save dialog. --compare lists each picture that differs, with the number of pixels
 // and the rectangle they lie in, and exits with 1 if any does.
 
@@ -38,7 +38,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QToolTip>
 #include <QWindow>
 
@@ -121,6 +123,25 @@ int writeShots(const QString &dir)
     form.spSkinXFormButton1->setDown(true);
     shots.take(u"about-pressed"_s, &form);
     form.spSkinXFormButton1->setDown(false);
+
+    // The caption's buttons under the pointer and pressed.
+    auto *minimize = form.spDynamicSkinForm1->findChild<QToolButton *>(u"skinMinimizeButton"_s);
+    auto *close = form.spDynamicSkinForm1->findChild<QToolButton *>(u"skinCloseButton"_s);
+    hover(minimize, true);
+    close->setDown(true);
+    shots.take(u"caption-hover-pressed"_s, &form);
+    hover(minimize, false);
+    close->setDown(false);
+
+    // Both tabs showing, the pointer over the one not selected.
+    form.Page->setTabVisible(TForm1::kDrawPage, true);
+    QTabBar *tabRow = form.Page->tabBar();
+    const QPointF overTab(tabRow->tabRect(TForm1::kDrawPage).center());
+    QHoverEvent hoverTab(QEvent::HoverMove, overTab, tabRow->mapToGlobal(overTab), QPointF(-1, -1));
+    QCoreApplication::sendEvent(tabRow, &hoverTab);
+    shots.take(u"tabs-hover"_s, &form);
+    QHoverEvent leaveTab(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1), overTab);
+    QCoreApplication::sendEvent(tabRow, &leaveTab);
 
     // The draw page with a draw, a clicked match and the match grid's focus.
     form.Page->setTabVisible(TForm1::kDrawPage, true);
