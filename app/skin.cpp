@@ -12,18 +12,20 @@
 #include <QFile>
 #include <QFont>
 #include <QHash>
+#include <QLabel>
+#include <QMenu>
+#include <QPalette>
 #include <QStackedWidget>
 #include <QStyleFactory>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// What each part of a window takes from the style sheet.
-const QStringList kCaption{u"Caption"_s, u"Hints, menus, message boxes"_s};
-const QStringList kTabRow{u"Page control"_s};
+const QString kHints = u"Hints, menus, message boxes"_s;
 
 // The style sheet's sections by the names in their headings, read once.
 const QHash<QString, QString> &sections()
@@ -57,7 +59,7 @@ QString pageRules(const QWidget &page)
     QStringList names{u"Buttons"_s, u"Radio boxes"_s, u"Labels and panel"_s};
     if (page.findChild<QAbstractScrollArea *>())
         names << u"Grids"_s << u"Scroll bars"_s;
-    names << u"Hints, menus, message boxes"_s; // in the sheet's order, as one sheet cascades
+    names << kHints; // in the sheet's order, as one sheet cascades
     return skinSections(names);
 }
 
@@ -104,8 +106,21 @@ private:
     QStackedWidget *m_pages;
 };
 
+// Whether a style sheet reaches widget: its own or one of its parents'.
+bool underStyleSheet(const QWidget *widget)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        if (!widget->styleSheet().isEmpty())
+            return true;
+    }
+    return false;
+}
+
 // Dialogs (message boxes, the save dialog) take the whole skin as they are
-// polished, before they are sized and shown.
+// polished, before they are sized and shown. Menus and hints of the parts
+// the skin draws in code (the caption's) take the skin's section for them:
+// a menu as it is polished, a control as it is about to show its hint (the
+// hint takes the style sheets that reach the control).
 class DialogSkin final : public QObject
 {
 public:
@@ -114,18 +129,55 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Polish && watched->isWidgetType()) {
-            auto *dialog = qobject_cast<QDialog *>(watched);
-            if (dialog && dialog->isWindow() && dialog->styleSheet().isEmpty())
-                dialog->setStyleSheet(skinStyleSheet());
+        if (!watched->isWidgetType())
+            return false;
+        auto *widget = static_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Polish) {
+            if (qobject_cast<QDialog *>(widget) && widget->isWindow() && widget->styleSheet().isEmpty())
+                widget->setStyleSheet(skinStyleSheet());
+            else if (qobject_cast<QMenu *>(widget) && !underStyleSheet(widget))
+                widget->setStyleSheet(skinSections({kHints}));
+        } else if (event->type() == QEvent::ToolTip && !widget->toolTip().isEmpty() && !underStyleSheet(widget)) {
+            widget->setStyleSheet(skinSections({kHints}));
         }
-        return QObject::eventFilter(watched, event);
+        return false;
     }
 };
 
+// The skin's own face for the texts it owns, caption and tabs: the window
+// font's, a little larger.
+QFont skinTextFont(bool bold)
+{
+    QFont font = QApplication::font();
+    font.setPixelSize(12);
+    font.setBold(bold);
+    return font;
+}
+
+// The caption is drawn by SkinStyle; its title is white (paler while the
+// window is inactive) and its buttons square.
+void skinCaption(SkinCaption &caption)
+{
+    if (auto *title = caption.findChild<QLabel *>(u"skinCaptionTitle"_s)) {
+        title->setFont(skinTextFont(true));
+        QPalette palette = title->palette();
+        palette.setColor(QPalette::Active, QPalette::WindowText, Qt::white);
+        palette.setColor(QPalette::Inactive, QPalette::WindowText, QColor(0xe9, 0xf0, 0xfa));
+        palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0xe9, 0xf0, 0xfa));
+        title->setPalette(palette);
+    }
+    for (QToolButton *button : caption.findChildren<QToolButton *>())
+        button->setFixedSize(21, 21);
+}
+
+// The tab row is drawn by SkinStyle, in the skin's face, on no base line,
+// and a tab lights up under the pointer.
 void skinPageControl(QTabWidget &tabs)
 {
-    tabs.tabBar()->setStyleSheet(skinSections(kTabRow));
+    QTabBar *row = tabs.tabBar();
+    row->setFont(skinTextFont(false));
+    row->setDrawBase(false);
+    row->setAttribute(Qt::WA_Hover);
     if (auto *pages = tabs.findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly))
         new PageSkin(pages);
 }
@@ -187,8 +239,8 @@ void applySkin(QApplication &app)
 void applySkin(QWidget &window)
 {
     for (QWidget *part : window.findChildren<QWidget *>()) {
-        if (qobject_cast<SkinCaption *>(part))
-            part->setStyleSheet(skinSections(kCaption));
+        if (auto *caption = qobject_cast<SkinCaption *>(part))
+            skinCaption(*caption);
         else if (auto *tabs = qobject_cast<QTabWidget *>(part); tabs && skinelement::of(tabs) == u"tab"_s)
             skinPageControl(*tabs);
     }

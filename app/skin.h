@@ -8,16 +8,18 @@ class QApplication;
 class QWidget;
 
 // The program's look: the Fusion style under SkinStyle, the window font, the
-// application icon, and dialogs skinned as they appear. Called once, before
+// application icon, and dialogs, and the caption's menu and hints, skinned
+// as they appear. Called once, before
 // any window is made.
 void applySkin(QApplication &app);
 
-// Puts the skin's style sheet on a window's parts, each part taking only the
-// sections it uses: the SkinCaption and the tab row of the page control
-// (skin element "tab") now; the page the control opens on as it is added,
-// and each other page when it is first shown. Called once a window has its
-// caption and page control, before pages are added. (The window's ground and
-// frame and the page control's pane are SkinStyle's.)
+// Skins a window's parts: the SkinCaption's title face and colours and its
+// buttons' size, and the tab row of the page control (skin element "tab"),
+// which SkinStyle draws; the style sheet goes on the page the control opens
+// on as it is added, and on each other page when it is first shown. Called
+// once a window has its caption and page control, before pages are added.
+// (The window's ground and frame, the caption and the page control's pane
+// and tabs are SkinStyle's.)
 void applySkin(QWidget &window);
 
 // The skin's style sheet as stored in the resources, read once; empty when

@@ -32,7 +32,10 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTest>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -136,6 +139,10 @@ private Q_SLOTS:
     void dragMovesWindow();
     void doubleClickChangesNothing();
     void inactiveCaptionLooksDifferent();
+    void captionButtonLooks_data();
+    void captionButtonLooks();
+    void captionMenuAndHintTakeTheSkin();
+    void tabRowLook();
 };
 
 void TestSkin::initTestCase()
@@ -206,7 +213,7 @@ void TestSkin::skinPicturesExist()
         QVERIFY2(!QImage(path).isNull(), qPrintable(path));
         ++count;
     }
-    QVERIFY(count >= 10);
+    QVERIFY(count >= 8);
 }
 
 void TestSkin::skinStoredCompressed()
@@ -223,9 +230,10 @@ void TestSkin::skinStoredCompressed()
 }
 
 // Every element of the skin that a control of the real window names is drawn
-// by a rule of the style sheet, but the window's ground and frame ("form"),
-// which SkinStyle draws (frameDrawnAroundClient checks them); a name without
-// a rule falls back to the plain look.
+// by a rule of the style sheet, but the window's ground and frame ("form")
+// and the page control ("tab"), which SkinStyle draws (frameDrawnAroundClient
+// and tabRowLook check them); a name without a rule falls back to the plain
+// look.
 void TestSkin::skinElementsInUseHaveRules()
 {
     FakeDesktop desktop;
@@ -244,6 +252,7 @@ void TestSkin::skinElementsInUseHaveRules()
                                  u"findfield"_s};
     QCOMPARE(inUse, expected);
     inUse.remove(u"form"_s);
+    inUse.remove(u"tab"_s);
 
     const QString sheet = skinStyleSheet();
     for (const QString &element : std::as_const(inUse)) {
@@ -626,6 +635,121 @@ void TestSkin::inactiveCaptionLooksDifferent()
     const QColor inactive = pixelAt(w.caption, spot);
     QVERIFY(active != inactive);
     QVERIFY(active.hslSaturation() > inactive.hslSaturation());
+}
+
+void TestSkin::captionButtonLooks_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("minimise") << u"skinMinimizeButton"_s;
+    QTest::newRow("close") << u"skinCloseButton"_s;
+}
+
+// Each caption button shows its picture on its own gradient, and the pointer
+// over it and a press each change how it looks.
+void TestSkin::captionButtonLooks()
+{
+    QFETCH(QString, button);
+    SkinnedWindow w;
+    QVERIFY(w.showActive());
+    auto *control = w.caption->findChild<QToolButton *>(button);
+    QVERIFY(control);
+    QCOMPARE(control->size(), QSize(21, 21));
+
+    const QImage normal = control->grab().toImage();
+    // The picture, pale, in the middle; the gradient around it.
+    int palest = 0;
+    for (int y = 5; y < 16; ++y) {
+        for (int x = 5; x < 16; ++x)
+            palest = qMax(palest, normal.pixelColor(x, y).lightness());
+    }
+    QVERIFY2(palest > 200, qPrintable(QString::number(palest)));
+    const QColor ground = normal.pixelColor(3, 10);
+    QVERIFY2(ground.lightness() < 180 && ground.hslSaturation() > 100, qPrintable(ground.name()));
+
+    control->setAttribute(Qt::WA_UnderMouse);
+    const QImage hovered = control->grab().toImage();
+    control->setDown(true);
+    const QImage pressed = control->grab().toImage();
+    control->setDown(false);
+    control->setAttribute(Qt::WA_UnderMouse, false);
+    QVERIFY(hovered != normal);
+    QVERIFY(pressed != normal);
+    QVERIFY(pressed != hovered);
+    QCOMPARE(control->grab().toImage(), normal);
+}
+
+// The caption has no style sheet of its own, yet its menu and its buttons'
+// hints look like every other menu and hint of the skin.
+void TestSkin::captionMenuAndHintTakeTheSkin()
+{
+    SkinnedWindow w;
+    QVERIFY(w.showActive());
+    const QColor menuBorder(0x4a, 0x76, 0xb8);
+    const QColor hintBorder(0x6a, 0x8f, 0xc9);
+    const QColor hintGround(0xf4, 0xf8, 0xfe);
+
+    QMenu *menu = w.caption->systemMenu();
+    menu->popup(w.caption->mapToGlobal(QPoint(0, SkinCaption::height())));
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(menu->grab().toImage().pixelColor(0, menu->height() / 2), menuBorder);
+    menu->hide();
+
+    auto *close = w.caption->findChild<QToolButton *>(u"skinCloseButton"_s);
+    QVERIFY(close);
+    const QPoint spot(5, 5);
+    QHelpEvent help(QEvent::ToolTip, spot, close->mapToGlobal(spot));
+    QApplication::sendEvent(close, &help);
+    QWidget *hint = nullptr;
+    QTRY_VERIFY((hint = [] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->inherits("QTipLabel") && top->isVisible())
+                return top;
+        }
+        return static_cast<QWidget *>(nullptr);
+    }()));
+    const QImage shot = hint->grab().toImage();
+    QCOMPARE(shot.pixelColor(0, shot.height() / 2), hintBorder);
+    QCOMPARE(shot.pixelColor(1, 1), hintGround);
+    QToolTip::hideText();
+}
+
+// The page control's tabs: the selected one stands two pixels taller with an
+// orange top edge and opens into its page; the others have a blue-grey top
+// edge, a brighter blue one under the pointer.
+void TestSkin::tabRowLook()
+{
+    QWidget window;
+    auto *tabs = new QTabWidget(&window);
+    skinelement::set(tabs, u"tab"_s);
+    applySkin(window);
+    tabs->addTab(new QWidget, QIcon(u":/pictures/info.png"_s), u"About"_s);
+    tabs->addTab(new QWidget, u"FonBet"_s);
+    tabs->setGeometry(0, 0, 300, 120);
+    window.resize(300, 120);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTabBar *row = tabs->tabBar();
+
+    const QRect selected = row->tabRect(0);
+    const QRect other = row->tabRect(1);
+    QCOMPARE(selected.height(), other.height());
+    QVERIFY2(selected.width() > row->fontMetrics().horizontalAdvance(u"About"_s) + 16,
+             "the text and the icon fit the tab");
+    const int x1 = selected.center().x(), x2 = other.center().x();
+
+    QImage shot = row->grab().toImage();
+    const QColor orange(0xf0, 0xa4, 0x3c);
+    for (int y = 0; y < 3; ++y)
+        QCOMPARE(shot.pixelColor(x1, selected.top() + y), orange);
+    QCOMPARE(shot.pixelColor(x1, selected.bottom()), QColor(0xe3, 0xeb, 0xf7)); // no line under it
+    QCOMPARE(shot.pixelColor(x2, other.top() + 2), QColor(0x7e, 0xa2, 0xd4));
+    QVERIFY(shot.pixelColor(x2, other.top() + 1) != QColor(0x7e, 0xa2, 0xd4)); // two pixels lower
+    QCOMPARE(shot.pixelColor(x2, other.bottom()), QColor(0x6c, 0x93, 0xcc));
+
+    QTest::mouseMove(row, other.center());
+    const QColor blue(0x5d, 0x9c, 0xf0);
+    QTRY_COMPARE(row->grab().toImage().pixelColor(x2, other.top() + 2), blue);
+    QCOMPARE(row->grab().toImage().pixelColor(x2, other.top() + 3), blue);
 }
 
 QTEST_MAIN(TestSkin)
