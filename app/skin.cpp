@@ -116,12 +116,13 @@ bool underStyleSheet(const QWidget *widget)
     return false;
 }
 
-// Dialogs (message boxes, the save dialog) take the whole skin as they are
-// polished, before they are sized and shown. Menus and hints of the parts
-// the skin draws in code (the caption's) take the skin's section for them:
-// a menu as it is polished, a control as it is about to show its hint (the
-// hint takes the style sheets that reach the control).
-class DialogSkin final : public QObject
+// What pops up takes the skin as it appears. Dialogs (message boxes, the
+// save dialog) take the whole skin as they are polished, before they are
+// sized and shown. Menus and hints out of every page's reach (the
+// caption's) take the skin's section for them: a menu as it is polished, a
+// control as it is about to show its hint (Qt gives a hint the style sheets
+// that reach its control).
+class PopUpSkin final : public QObject
 {
 public:
     using QObject::QObject;
@@ -233,7 +234,7 @@ void applySkin(QApplication &app)
     app.setFont(font);
 
     app.setWindowIcon(applicationIcon());
-    app.installEventFilter(new DialogSkin(&app));
+    app.installEventFilter(new PopUpSkin(&app));
 }
 
 void applySkin(QWidget &window)
