@@ -264,6 +264,7 @@ int table(const QCoreApplication &app)
     pairRow(u"header sort of %1 rows, number (Pool 1), ru_RU, ms"_s.arg(sorted), window.numberSortCollatedMs);
     pairRow(u"header sort of %1 rows, text (Home), C, ms"_s.arg(sorted), window.textSortMs);
     pairRow(u"header sort of %1 rows, text (Home), ru_RU, ms"_s.arg(sorted), window.textSortCollatedMs);
+    pairRow(u"scroll a page down and repaint, %1 rows, ms"_s.arg(sorted), window.scrollMs);
     pairRow(u"peak memory loading %1 matches, MiB (before: %2 / %3)"_s.arg(sorted, fixed(window.beforeLoadMiB.ours),
                                                                           fixed(window.beforeLoadMiB.peer)),
             window.peakMiB);
@@ -282,7 +283,8 @@ int table(const QCoreApplication &app)
            "pairs' ratios, each pair run back to back. ours: the program's window; load: "
            "Start clicked (the version check, then the FonBet feed over HTTP from a local vorlan-demo-server) "
            "until the match grid has painted its rows; sort: a click on the column's header until the sorted "
-           "rows are painted, under LC_ALL=C or ru_RU.UTF-8; memory: resident, peak (VmHWM) at the end of the "
+           "rows are painted, under LC_ALL=C or ru_RU.UTF-8; scroll: a page down by the grid's scroll bar until "
+           "its rows are painted, the median of 41 pages after the sorts; memory: resident, peak (VmHWM) at the end of the "
            "load, before: resident just before it. peer: the same widgets built plainly (no style sheet, "
            "QStandardItemModels in QTableViews), whose Start downloads the feed's well-formed twin with "
            "QNetworkAccessManager from a server of its own and reads it with QXmlStreamReader into a new "

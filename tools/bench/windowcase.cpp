@@ -71,6 +71,7 @@ struct Run
     double beforeMiB = 0;
     double numberSortMs = 0;
     double textSortMs = 0;
+    double scrollMs = 0;
 };
 
 Run run(const QString &window, const QString &kind, const QString &url, int matches, bool sort,
@@ -90,12 +91,13 @@ Run run(const QString &window, const QString &kind, const QString &url, int matc
         if (!ok)
             fail(u"%1 %2 printed %3"_s.arg(window, arguments.join(u' '), QString::fromLatin1(figures.join(' '))));
     }
-    if (values.size() != (sort ? 5u : 3u))
+    if (values.size() != (sort ? 6u : 3u))
         fail(u"%1 %2 printed %3 figures"_s.arg(window, arguments.join(u' ')).arg(values.size()));
-    Run r{values[0], values[1] / 1024, values[2] / 1024, 0, 0};
+    Run r{values[0], values[1] / 1024, values[2] / 1024, 0, 0, 0};
     if (sort) {
         r.numberSortMs = values[3];
         r.textSortMs = values[4];
+        r.scrollMs = values[5];
     }
     return r;
 }
@@ -137,6 +139,7 @@ WindowFigures measureWindow(const QString &window, const QString &server, const 
             continue;
         figures.numberSortMs = medians(ours, peer, &Run::numberSortMs);
         figures.textSortMs = medians(ours, peer, &Run::textSortMs);
+        figures.scrollMs = medians(ours, peer, &Run::scrollMs);
         figures.peakMiB = medians(ours, peer, &Run::peakMiB);
         figures.beforeLoadMiB = medians(ours, peer, &Run::beforeMiB);
         // Under a collating locale: the sorts again.

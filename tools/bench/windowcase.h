@@ -10,7 +10,7 @@
 // both over HTTP from a local vorlan-demo-server (the peer from one serving
 // the feed's well-formed twin, which QXmlStreamReader needs); the largest
 // also sorted by a header click on a number and on a text column, under
-// LC_ALL=C and under ru_RU.UTF-8. Medians of runs taken in turn, each in a
+// LC_ALL=C and under ru_RU.UTF-8, and scrolled a page at a time. Medians of runs taken in turn, each in a
 // fresh process.
 // Medians of the runs, and the median of the pairs' ratios (each pair run
 // back to back, so a busy spell of the machine falls on both).
@@ -29,6 +29,7 @@ struct WindowFigures
     WindowPair textSortMs;              // Home, under C
     WindowPair textSortCollatedMs;      // Home, under ru_RU.UTF-8
     WindowPair numberSortCollatedMs;    // Pool 1, under ru_RU.UTF-8
+    WindowPair scrollMs;                // a page down and its rows painted, under C
     WindowPair peakMiB;                 // resident, at the end of the largest load
     WindowPair beforeLoadMiB;           // resident, just before it
 };

@@ -8,10 +8,12 @@
 // QNetworkAccessManager and QXmlStreamReader into a QStandardItemModel
 // (tools/bench/peerload.h); SERVER then serves the feed's well-formed twin.
 // With --sort, a click on the header of Pool 1 and then of Home follows,
-// each timed until the grid has painted the sorted rows.
+// each timed until the grid has painted the sorted rows, and then pages
+// down the grid by its scroll bar, each timed until the rows it brings are
+// painted.
 // Prints, in one line: the load's milliseconds, the peak resident memory and
 // the resident memory before the load in KiB, and with --sort the two
-// sorts' milliseconds.
+// sorts' milliseconds and the median page's.
 
 #include "tools/bench/benchapplication.h"
 #include "tools/bench/benchdesktop.h"
@@ -22,6 +24,7 @@
 #include "feeds/vendor.h"
 #include "grid/gridlayouts.h"
 #include "grid/gridmodel.h"
+#include "tools/bench/median.h"
 #include "tools/bench/paintwait.h"
 #include "tools/bench/peerload.h"
 #include "tools/bench/plainwindow.h"
@@ -35,6 +38,7 @@
 #include <QMouseEvent>
 #include <QNetworkAccessManager>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableView>
 
@@ -97,6 +101,29 @@ double timeSort(QTableView *view, int column, const std::function<bool()> &sorte
     return ms;
 }
 
+// The median time of a page down by the view's scroll bar, as a click in its
+// trough makes it, until the rows it brings are painted.
+double timeScroll(QTableView *view)
+{
+    QScrollBar *bar = view->verticalScrollBar();
+    std::vector<double> pages;
+    for (int page = 0; page < 41; ++page) {
+        bool scrolled = false;
+        PaintWait shown(view->viewport(), [&scrolled] { return scrolled; });
+        const int before = bar->value();
+        QElapsedTimer timer;
+        timer.start();
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        scrolled = true;
+        if (bar->value() == before)
+            fail(u"the grid did not scroll"_s);
+        if (!shown.wait())
+            fail(u"the scrolled grid was not painted"_s);
+        pages.push_back(msSince(timer));
+    }
+    return median(pages);
+}
+
 // Rows of a view's model in ascending order of a column, as display texts
 // or numbers: the first, the middle and the last row are enough to tell.
 bool ascending(const QAbstractItemModel &model, int column, bool numbers)
@@ -116,6 +143,7 @@ struct Figures
     qint64 beforeKiB = 0;
     double numberSortMs = -1;
     double textSortMs = -1;
+    double scrollMs = -1;
 };
 
 // The windows are left standing when the figures are in: the process ends
@@ -152,6 +180,7 @@ Figures runWindow(const QUrl &server, int matches, bool sort)
         f.textSortMs = timeSort(form.NX, matchcol::Home, [&] {
             return form.NX->sortColumn() == matchcol::Home && ascending(model, matchcol::Home, false);
         });
+        f.scrollMs = timeScroll(form.NX);
     }
     return f;
 }
@@ -189,6 +218,7 @@ Figures runPeer(const QUrl &server, int matches, bool sort)
             return header->sortIndicatorSection() == matchcol::Home
                    && ascending(*window.matches->model(), matchcol::Home, false);
         });
+        f.scrollMs = timeScroll(window.matches);
     }
     return f;
 }
@@ -218,7 +248,8 @@ int main(int argc, char *argv[])
     QByteArray line = QByteArray::number(f.loadMs, 'f', 3) + ' ' + QByteArray::number(f.peakKiB) + ' '
         + QByteArray::number(f.beforeKiB);
     if (sort)
-        line += ' ' + QByteArray::number(f.numberSortMs, 'f', 3) + ' ' + QByteArray::number(f.textSortMs, 'f', 3);
+        line += ' ' + QByteArray::number(f.numberSortMs, 'f', 3) + ' ' + QByteArray::number(f.textSortMs, 'f', 3)
+            + ' ' + QByteArray::number(f.scrollMs, 'f', 3);
     line += '\n';
     std::fwrite(line.constData(), 1, std::size_t(line.size()), stdout);
     std::fflush(stdout);
