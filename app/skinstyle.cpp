@@ -153,17 +153,18 @@ TabLook tabLook(QStyle::State state)
                       {1, QColor(0xc9, 0xdb, 0xf2)}})};
 }
 
-// Where a tab's border, and its icon and text, lie within its place in the row.
+// Where a tab's border lies within its place in the row.
 QRect tabBorderRect(const QRect &place, const TabLook &look)
 {
     return place.adjusted(0, look.marginTop, -kTabMarginRight, 0);
 }
 
-QRect tabContentsRect(const QRect &place, const TabLook &look)
+// What lies around a tab's icon and text within its place: its margin,
+// border and padding.
+QMargins tabBox(const TabLook &look)
 {
-    return tabBorderRect(place, look)
-        .adjusted(1 + kTabPadding.left(), look.borderTop + kTabPadding.top(), -1 - kTabPadding.right(),
-                  -1 - kTabPadding.bottom());
+    return QMargins(1 + kTabPadding.left(), look.marginTop + look.borderTop + kTabPadding.top(),
+                    kTabMarginRight + 1 + kTabPadding.right(), 1 + kTabPadding.bottom());
 }
 
 } // namespace
@@ -182,7 +183,7 @@ QRect SkinStyle::subElementRect(SubElement element, const QStyleOption *option, 
             const auto *bar = static_cast<const QTabBar *>(widget);
             QStyleOptionTab contents(*tab);
             const QRect place = tab->tabIndex >= 0 ? bar->tabRect(tab->tabIndex) : tab->rect;
-            contents.rect = tabContentsRect(place, tabLook(tab->state));
+            contents.rect = place.marginsRemoved(tabBox(tabLook(tab->state)));
             return QProxyStyle::subElementRect(element, &contents, widget);
         }
     }
@@ -211,10 +212,8 @@ QSize SkinStyle::sizeFromContents(ContentsType type, const QStyleOption *option,
     // The tab bar measures the icon, the text and the gap between them; the
     // icon's offset and a little air come on top.
     const int iconRoom = tab->icon.isNull() ? 0 : 6 + 4 + 2;
-    const TabLook look = tabLook(tab->state);
-    const QMargins box(1 + kTabPadding.left(), look.marginTop + look.borderTop + kTabPadding.top(),
-                       kTabMarginRight + 1 + kTabPadding.right(), 1 + kTabPadding.bottom());
-    return QSize(contentsSize.width() + iconRoom, qMax(contentsSize.height(), kTabMinContentsHeight)).grownBy(box);
+    return QSize(contentsSize.width() + iconRoom, qMax(contentsSize.height(), kTabMinContentsHeight))
+        .grownBy(tabBox(tabLook(tab->state)));
 }
 
 int SkinStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
@@ -271,7 +270,7 @@ void SkinStyle::drawControl(ControlElement element, const QStyleOption *option, 
     }
     case CE_TabBarTabLabel: {
         QStyleOptionTab label(*tab);
-        label.rect = tabContentsRect(tab->rect, look);
+        label.rect = tab->rect.marginsRemoved(tabBox(look));
         label.palette.setColor(widget->foregroundRole(), kTabText);
         QProxyStyle::drawControl(element, &label, painter, widget);
         return;
