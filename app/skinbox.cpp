@@ -151,33 +151,26 @@ void SkinBox::paint(QPainter *painter, const QRect &rect) const
             return 0;
         return width(border, other);
     };
+    // One side: its straight part, then its round corners, if any.
+    const auto side = [&](Edge edge, const QRectF &straight, Corner c1, Edge other1, Corner c2, Edge other2) {
+        drawEdge(painter, straight, cut(edge, other1, r[c1]), cut(edge, other2, r[c2]), edge, colours[edge]);
+        if (r[c1] || r[c2])
+            drawCorners(painter, straight, r[c1], r[c2], edge, colours[edge]);
+    };
     const qreal left = box.left(), top = box.top(), right = box.left() + box.width(),
                 bottom = box.top() + box.height();
-    if (border.bottom() > 0) {
-        const QRectF e(QPointF(left + r[BottomLeft], bottom - border.bottom()),
-                       QPointF(right - r[BottomRight], bottom));
-        drawEdge(painter, e, cut(Bottom, Left, r[BottomLeft]), cut(Bottom, Right, r[BottomRight]), Bottom,
-                 colours[Bottom]);
-        if (r[BottomLeft] || r[BottomRight])
-            drawCorners(painter, e, r[BottomLeft], r[BottomRight], Bottom, colours[Bottom]);
-    }
-    if (border.right() > 0) {
-        const QRectF e(QPointF(right - border.right(), top + r[TopRight]), QPointF(right, bottom - r[BottomRight]));
-        drawEdge(painter, e, cut(Right, Top, r[TopRight]), cut(Right, Bottom, r[BottomRight]), Right, colours[Right]);
-        if (r[TopRight] || r[BottomRight])
-            drawCorners(painter, e, r[TopRight], r[BottomRight], Right, colours[Right]);
-    }
-    if (border.left() > 0) {
-        const QRectF e(QPointF(left, top + r[TopLeft]), QPointF(left + border.left(), bottom - r[BottomLeft]));
-        drawEdge(painter, e, cut(Left, Top, r[TopLeft]), cut(Left, Bottom, r[BottomLeft]), Left, colours[Left]);
-        if (r[TopLeft] || r[BottomLeft])
-            drawCorners(painter, e, r[TopLeft], r[BottomLeft], Left, colours[Left]);
-    }
-    if (border.top() > 0) {
-        const QRectF e(QPointF(left + r[TopLeft], top), QPointF(right - r[TopRight], top + border.top()));
-        drawEdge(painter, e, cut(Top, Left, r[TopLeft]), cut(Top, Right, r[TopRight]), Top, colours[Top]);
-        if (r[TopLeft] || r[TopRight])
-            drawCorners(painter, e, r[TopLeft], r[TopRight], Top, colours[Top]);
-    }
+    if (border.bottom() > 0)
+        side(Bottom,
+             QRectF(QPointF(left + r[BottomLeft], bottom - border.bottom()), QPointF(right - r[BottomRight], bottom)),
+             BottomLeft, Left, BottomRight, Right);
+    if (border.right() > 0)
+        side(Right, QRectF(QPointF(right - border.right(), top + r[TopRight]), QPointF(right, bottom - r[BottomRight])),
+             TopRight, Top, BottomRight, Bottom);
+    if (border.left() > 0)
+        side(Left, QRectF(QPointF(left, top + r[TopLeft]), QPointF(left + border.left(), bottom - r[BottomLeft])),
+             TopLeft, Top, BottomLeft, Bottom);
+    if (border.top() > 0)
+        side(Top, QRectF(QPointF(left + r[TopLeft], top), QPointF(right - r[TopRight], top + border.top())),
+             TopLeft, Left, TopRight, Right);
     painter->restore();
 }
