@@ -19,7 +19,6 @@
 #include <QStyleFactory>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -155,8 +154,8 @@ QFont skinTextFont(bool bold)
     return font;
 }
 
-// The caption is drawn by SkinStyle; its title is white (paler while the
-// window is inactive) and its buttons square.
+// The caption is drawn by SkinStyle; its title is white, paler while the
+// window is inactive.
 void skinCaption(SkinCaption &caption)
 {
     if (auto *title = caption.findChild<QLabel *>(u"skinCaptionTitle"_s)) {
@@ -167,8 +166,6 @@ void skinCaption(SkinCaption &caption)
         palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0xe9, 0xf0, 0xfa));
         title->setPalette(palette);
     }
-    for (QToolButton *button : caption.findChildren<QToolButton *>())
-        button->setFixedSize(21, 21);
 }
 
 // The tab row is drawn by SkinStyle, in the skin's face, on no base line,

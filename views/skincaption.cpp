@@ -19,6 +19,7 @@ QToolButton *captionButton(QWidget *parent, const QString &name, const QString &
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(name);
+    button->setFixedSize(21, 21); // square, with room to spare in the caption's 26 pixels
     button->setToolTip(tip);
     button->setFocusPolicy(Qt::NoFocus);
     button->setCursor(Qt::ArrowCursor);
