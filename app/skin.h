@@ -14,9 +14,10 @@ class QWidget;
 void applySkin(QApplication &app);
 
 // Skins a window's parts: the SkinCaption's title face and colours, and the
-// tab row of the page control (skin element "tab"), which SkinStyle draws; the style sheet goes on the page the control opens
-// on as it is added, and on each other page when it is first shown. Called
-// once a window has its caption and page control, before pages are added.
+// tab row of the page control (skin element "tab"), which SkinStyle draws;
+// the style sheet goes on the page the control opens on as it is added, and
+// on each other page when it is first shown. Called once a window has its
+// caption and page control, before pages are added.
 // (The window's ground and frame, the caption and the page control's pane
 // and tabs are SkinStyle's.)
 void applySkin(QWidget &window);
